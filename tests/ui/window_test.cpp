@@ -454,3 +454,20 @@ TEST(Window, GridKeepsTheNewestRowOnScreenWhateverItsSize)
         EXPECT_TRUE(grid.view()->selectionModel()->isRowSelected(shown.row(), {}));
     }
 }
+
+TEST(Window, ProgramWithoutADisplaySaysHowToGoOn)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QX740_APP), {});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    for (const char* hint : {"no display", "xvfb-run", "qx740-cli"})
+        EXPECT_TRUE(err.contains(QLatin1String(hint))) << hint;
+}
