@@ -90,6 +90,8 @@ LogGrid::LogGrid(QWidget* parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the rows are walked with the arrow and page keys.
+    m_view->setTabKeyNavigation(false);
     m_view->setShowGrid(true);
     m_view->setWordWrap(false);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

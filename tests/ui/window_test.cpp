@@ -572,6 +572,8 @@ TEST(Window, FocusChainHoldsOnlyVisibleElementsInsideTheClientArea)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     activate(w);
+    for (int i = 0; i < 3; ++i) // rows in the grid, which must not keep Tab to itself
+        w.session().H415RData(readingFrame(" 123", 2, "25").constData(), 14);
     QWidget* area = w.centralWidget();
     const QRect client(QPoint(0, 0), area->size());
     auto placeOf = [area](QWidget* x) { return QRect(x->mapTo(area, QPoint(0, 0)), x->size()); };
@@ -617,6 +619,8 @@ TEST(Window, FocusChainHoldsOnlyVisibleElementsInsideTheClientArea)
         stops << f;
         QTest::keyClick(f, Qt::Key_Tab);
     }
+    // Round once: no element keeps Tab to itself (the grid moves between rows by arrows).
+    EXPECT_EQ(QApplication::focusWidget(), stops.first());
     ASSERT_GE(stops.size(), 6);
     auto order = [&](QWidget* x) {
         const QRect r = placeOf(x);
@@ -637,7 +641,7 @@ TEST(Window, FocusChainHoldsOnlyVisibleElementsInsideTheClientArea)
             EXPECT_LT(order(stops[i - 1]), order(stops[i])) << names.join(' ').toStdString();
         }
     }
-    for (const char* name : {"BitBtn1", "RepeatSet", "RecordSITime", "T1HI", "T1LO"})
+    for (const char* name : {"BitBtn1", "RepeatSet", "RecordSITime", "T1HI", "T1LO", "BtFill"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << names.join(' ').toStdString();
 }
 
