@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <map>
@@ -391,4 +392,40 @@ TEST(Window, PlacementKeepsTitleAndMenuOnTheScreen)
     EXPECT_EQ(w.pos(), windowPlacement(available, w.frameGeometry().size()));
     EXPECT_GE(w.pos().x(), available.left());
     EXPECT_GE(w.pos().y(), available.top());
+}
+
+// A 1280 x 1024 screen at scale 2 leaves 640 x 512 for a window that needs more: it must sit
+// at the top left, title bar and menu bar on the screen. The test runs itself again on such a
+// screen (the offscreen platform reads the screen from a file).
+TEST(Window, TooLargeForAScaledScreenItSitsAtTheTopLeft)
+{
+    if (qEnvironmentVariableIsSet("QX740_SMALL_SCREEN")) {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_EQ(available.size(), QSize(640, 512));
+        TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+        w.show();
+        ASSERT_GT(w.frameGeometry().height(), available.height());
+        EXPECT_EQ(w.frameGeometry().topLeft(), available.topLeft());
+        EXPECT_TRUE(available.contains(w.menuBar()->mapToGlobal(QPoint(0, 0))));
+        return;
+    }
+    QTemporaryFile screens;
+    ASSERT_TRUE(screens.open());
+    screens.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280,
+                     "height": 1024, "logicalDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    QProcess self;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=") + screens.fileName());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("QX740_SMALL_SCREEN"), QStringLiteral("1"));
+    self.setProcessEnvironment(env);
+    self.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=Window.TooLargeForAScaledScreenItSitsAtTheTopLeft")});
+    ASSERT_TRUE(self.waitForFinished(60000));
+    const QByteArray out = self.readAllStandardOutput() + self.readAllStandardError();
+    EXPECT_EQ(self.exitCode(), 0) << out.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
 }
