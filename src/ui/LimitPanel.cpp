@@ -193,9 +193,11 @@ bool LimitPanel::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else if (event->type() == QEvent::FocusOut) {
-        // A menu opening or another window taking over does not leave the edit.
+        // A menu opening (by the mouse, F10 or Alt) or another window taking over does not
+        // leave the edit.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::MenuBarFocusReason)
             return QFrame::eventFilter(watched, event);
         if (const auto back = m_limits.focusLeft(which(watched)))
             edit->setText(*back);

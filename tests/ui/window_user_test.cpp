@@ -226,8 +226,14 @@ TEST(Window, EveryMenuAndItemHasAMnemonicAndTheKeysReachThem)
     QTest::keyClick(&w, Qt::Key_F10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return popup() == connectMenu; }, 2000));
     closePopups();
-    QTest::keyClick(&w, Qt::Key_Alt, Qt::AltModifier);
+    // A half-typed limit stays as it is while the keyboard visits the menu bar.
+    auto* high = w.findChild<QLineEdit*>(QStringLiteral("T1HI"));
+    high->setFocus();
+    high->selectAll();
+    QTest::keyClicks(high, QStringLiteral("-"));
+    QTest::keyClick(high, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(bar->activeAction(), bar->actions().first());
+    EXPECT_EQ(high->text(), QStringLiteral("-"));
     QTest::keyClick(bar, Qt::Key_Right);
     QTest::keyClick(bar, Qt::Key_Right);
     QTest::keyClick(bar, Qt::Key_Down);
