@@ -62,8 +62,16 @@ bool SerialPortComm2::open(const QString& device, int baudRate, QString* error)
         return false;
     }
     if (!opened) {
+        QString reason = m_port.errorString();
+        // Qt reports a port that another program holds (its lock file, or the terminal's
+        // exclusive mode) as a permission error: when the user may open the device, that is
+        // what it means, and the system's text would send them looking for a permission.
+        if (m_port.error() == QSerialPort::PermissionError &&
+            ::access(QFile::encodeName(device), R_OK | W_OK) == 0)
+            reason = QStringLiteral("the port is in use by another program; close that "
+                                    "program, then connect again.");
         if (error)
-            *error = describeFailure(device, m_port.error(), m_port.errorString());
+            *error = describeFailure(device, m_port.error(), reason);
         m_port.clearError();
         return false;
     }

@@ -183,14 +183,21 @@ bool LimitPanel::eventFilter(QObject* watched, QEvent* event)
         const QString typed = key->text();
         // Only characters are filtered; cursor movement, deletion and shortcuts pass.
         if (typed.size() == 1 && typed.at(0).isPrint() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-            !m_limits.acceptsKey(which(watched), edit->text(), typed.at(0))) {
-            return true;
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const auto entered = m_limits.typedText(which(watched), edit->text(), typed.at(0));
+            if (!entered)
+                return true;
+            if (*entered != typed) {
+                edit->insert(*entered); // "." typed where the separator is another character
+                return true;
+            }
         }
     } else if (event->type() == QEvent::FocusOut) {
-        // A menu opening or another window taking over does not leave the edit.
+        // A menu opening (by the mouse, F10 or Alt) or another window taking over does not
+        // leave the edit.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::MenuBarFocusReason)
             return QFrame::eventFilter(watched, event);
         if (const auto back = m_limits.focusLeft(which(watched)))
             edit->setText(*back);

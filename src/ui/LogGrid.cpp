@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QWheelEvent>
 
@@ -89,6 +90,8 @@ LogGrid::LogGrid(QWidget* parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the rows are walked with the arrow and page keys.
+    m_view->setTabKeyNavigation(false);
     m_view->setShowGrid(true);
     m_view->setWordWrap(false);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -130,7 +133,7 @@ void LogGrid::setModel(QAbstractItemModel* model)
 {
     m_source = model;
     m_window.setSource(model);
-    static const int kWidths[] = {45, 75, 74, 51, 69};
+    static const int kWidths[] = {kNoColumnWidth, 75, 74, 51, 69};
     for (int c = 0; c < 5; ++c)
         m_view->setColumnWidth(c, kWidths[c]);
     m_view->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
@@ -210,14 +213,35 @@ void LogGrid::setCurrentRow(int row)
     showFrom(first);
 }
 
-void LogGrid::onRowsInserted(const QModelIndex& parent, int, int last)
+void LogGrid::onRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    if (!parent.isValid())
-        setCurrentRow(last);
+    if (parent.isValid())
+        return;
+    fitNoColumn(first, last);
+    setCurrentRow(last);
+}
+
+void LogGrid::fitNoColumn(int first, int last)
+{
+    int chars = m_noChars;
+    for (int row = first; row <= last; ++row)
+        chars = std::max(chars, int(m_source->index(row, 0).data().toString().size()));
+    if (chars == m_noChars)
+        return;
+    m_noChars = chars;
+    // The item delegate keeps this margin on each side of the text, and elides what is left.
+    const int margin =
+        m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+    const int needed =
+        m_view->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 2 * margin + 2;
+    m_view->setColumnWidth(0, std::max(kNoColumnWidth, needed));
 }
 
 void LogGrid::onReset()
 {
+    m_noChars = 0;
+    m_view->setColumnWidth(0, kNoColumnWidth);
+    fitNoColumn(0, rowCount() - 1);
     m_current = rowCount() > 0 ? rowCount() - 1 : -1;
     showFrom(m_current >= 0 ? m_current : 0);
 }

@@ -58,6 +58,8 @@ public:
     // Rows that fit on screen.
     int visibleRows() const { return m_visible; }
     QTableView* view() const { return m_view; }
+    // The designed width of the No column; it grows only for numbers that do not fit it.
+    static constexpr int kNoColumnWidth = 45;
     QScrollBar* scrollBar() const { return m_scroll; }
 
 protected:
@@ -74,6 +76,8 @@ private:
     void layoutChildren();
     void onRowsInserted(const QModelIndex& parent, int first, int last);
     void onReset();
+    // Widens the No column if a No among rows first..last does not fit it.
+    void fitNoColumn(int first, int last);
 
     QAbstractItemModel* m_source = nullptr;
     LogWindowModel m_window;
@@ -81,6 +85,7 @@ private:
     QScrollBar* m_scroll;
     int m_current = -1;
     int m_visible = 1;
+    int m_noChars = 0; // characters of the longest No the column fits
 };
 
 // Shows the log's unit texts readably ("m|s" as m/s, "#" as a temperature unit).

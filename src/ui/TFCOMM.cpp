@@ -2,7 +2,9 @@
 
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
+#include "MenuKeys.h"
 #include "SerialPortComm2.h"
+#include "WindowPlacement.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -35,6 +37,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
 
     buildMenu();
     buildClientArea();
+    installMenuKeys(this, [this] { BitBtn1Click(); });
 
     connect(m_port.get(), &ByteSource::received, this,
             [this](const char* bytes, qsizetype n) { m_session->receive(bytes, n); });
@@ -58,7 +61,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     adjustSize();
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(windowPlacement(screen->availableGeometry(), frameGeometry().size()));
 }
 
 TFCOMM::~TFCOMM()
@@ -165,6 +168,7 @@ void TFCOMM::BTCon1Click()
 void TFCOMM::BtDiscon1Click()
 {
     m_port->close();
+    m_session->linkClosed();
     setConnectedControls(false);
 }
 
@@ -199,6 +203,9 @@ bool TFCOMM::askQuit()
                     QString::fromLatin1(texts::kQuitQuestion), QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setObjectName(QStringLiteral("QuitQuestion"));
+    // Enter or Escape on a question that loses the log must not lose it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -233,6 +240,8 @@ void TFCOMM::RecordNewClick()
                     QString::fromLatin1(texts::kClearQuestion), QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setObjectName(QStringLiteral("ClearQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return;
     m_session->clearLog();

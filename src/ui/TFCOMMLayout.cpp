@@ -5,6 +5,7 @@
 #include "LimitPanel.h"
 #include "LinkPicture.h"
 #include "LogGrid.h"
+#include "RecordLimitLine.h"
 #include "SerialPortComm2.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
@@ -201,6 +202,7 @@ void TFCOMM::buildClientArea()
     m_grid = new LogGrid(area);
     m_grid->setGeometry(3, 336, 398, 220);
     m_grid->setModel(&s.log());
+    new RecordLimitLine(s, m_grid, area);
 
     m_limitPanel = new LimitPanel(s.limits(), s.panel(), area);
     m_limitPanel->setGeometry(402, 41, 351, 116);
@@ -241,6 +243,7 @@ void TFCOMM::buildClientArea()
     auto* line = new QLineSeries;
     auto* upper = new QLineSeries;
     auto* areaSeries = new QAreaSeries(upper);
+    upper->setParent(areaSeries); // the area series does not own its boundary line
     areaSeries->setName(QStringLiteral("Series2"));
     line->setName(QStringLiteral("Series1"));
     chart->addSeries(areaSeries);
@@ -275,10 +278,15 @@ void TFCOMM::buildClientArea()
 void TFCOMM::buildHiddenElements(QWidget* area, const ModelFlags&)
 {
     MeterSession& s = *m_session;
+    // They keep their state for the rules that read it, inside a container that is hidden and
+    // disabled: none of them can take the focus, be reached by Tab or accessibility tools,
+    // or act on a key or a click.
+    auto* outside = named(new QWidget(area), "OutsideClientArea");
+    outside->setGeometry(kOutside, 0, 300, kClientHeight);
     const QFont comFont = makeFont("Arial", 16, true);
     const char* const comNames[4] = {"BtCOM1", "BtCOM2", "BtCOM3", "BtCOM4"};
     for (int i = 0; i < 4; ++i) {
-        m_comPanels[i] = panelButton(area, comNames[i], "", {kOutside, 0, 61, 24}, comFont,
+        m_comPanels[i] = panelButton(outside, comNames[i], "", {0, 0, 61, 24}, comFont,
                                      QColor(192, 192, 192), Qt::black);
         static_cast<QPushButton*>(m_comPanels[i])->setText(QStringLiteral("COM %1").arg(i + 1));
         m_comPanels[i]->setVisible(i == 0);
@@ -301,45 +309,45 @@ void TFCOMM::buildHiddenElements(QWidget* area, const ModelFlags&)
         });
     }
     const QColor blue(0, 128, 255);
-    m_btCon = panelButton(area, "BTCon", "Connect", {kOutside, 30, 105, 26},
+    m_btCon = panelButton(outside, "BTCon", "Connect", {0, 30, 105, 26},
                           makeFont("Arial", 19, true, true), blue, Qt::yellow);
-    m_btDiscon = panelButton(area, "BtDiscon", "Disconnect", {kOutside, 30, 105, 26},
+    m_btDiscon = panelButton(outside, "BtDiscon", "Disconnect", {0, 30, 105, 26},
                              makeFont("Arial", 16, true, true), blue, Qt::yellow);
     m_btDiscon->hide();
     connect(static_cast<QPushButton*>(m_btCon), &QPushButton::clicked, this, &TFCOMM::BTCon1Click);
     connect(static_cast<QPushButton*>(m_btDiscon), &QPushButton::clicked, this,
             &TFCOMM::BtDiscon1Click);
-    m_comCon = named(new QPushButton(QStringLiteral("COM Connect"), area), "COMCon");
-    m_comCon->setGeometry(kOutside, 60, 94, 25);
+    m_comCon = named(new QPushButton(QStringLiteral("COM Connect"), outside), "COMCon");
+    m_comCon->setGeometry(0, 60, 94, 25);
     m_comCon->setFont(makeFont("Arial", 13, true));
     m_comCon->setCheckable(true);
     connect(m_comCon, &QPushButton::clicked, this, &TFCOMM::COMConClick);
 
-    auto* exitPanel = panelButton(area, "BtExit", "Exit", {kOutside, 90, 105, 26},
+    auto* exitPanel = panelButton(outside, "BtExit", "Exit", {0, 90, 105, 26},
                                   makeFont("Arial", 19, true, true), blue, Qt::yellow);
     connect(exitPanel, &QPushButton::clicked, this, &TFCOMM::BtExit1Click);
 
     for (auto [e, lit] : {std::pair{El::CONok, true}, std::pair{El::CONokN, false}}) {
-        auto* picture = new LinkPicture(lit, area);
+        auto* picture = new LinkPicture(lit, outside);
         picture->setObjectName(elementName(e));
-        picture->move(kOutside, 120);
+        picture->move(0, 120);
         follow(e, picture, Shows::Visibility);
     }
 
     for (int i = 0; i < kModelFlagCount; ++i) {
         const auto flag = static_cast<ModelFlag>(i);
-        auto* box = new QCheckBox(ModelFlags::caption(flag), area);
+        auto* box = new QCheckBox(ModelFlags::caption(flag), outside);
         box->setObjectName(ModelFlags::objectName(flag));
         box->setChecked(s.startup().flags.isChecked(flag));
         box->setEnabled(false);
-        box->setGeometry(kOutside, 150 + 20 * i, 80, 20);
+        box->setGeometry(0, 150 + 20 * i, 80, 20);
         box->hide();
     }
 
-    auto* setMaxB = named(new QCheckBox(QStringLiteral("SetMax:"), area), "SetMaxB");
-    auto* setMinB = named(new QCheckBox(QStringLiteral("SetMin: "), area), "SetMinB");
-    setMaxB->move(kOutside, 420);
-    setMinB->move(kOutside, 445);
+    auto* setMaxB = named(new QCheckBox(QStringLiteral("SetMax:"), outside), "SetMaxB");
+    auto* setMinB = named(new QCheckBox(QStringLiteral("SetMin: "), outside), "SetMinB");
+    setMaxB->move(0, 420);
+    setMinB->move(0, 445);
     auto alarmChecks = [this, setMaxB, setMinB] {
         m_session->setAlarmChecks(setMaxB->isChecked(), setMinB->isChecked());
     };
@@ -348,9 +356,9 @@ void TFCOMM::buildHiddenElements(QWidget* area, const ModelFlags&)
     auto* signedDigits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+0-9]*")), this);
     for (auto [e, y] : {std::pair{El::Setmax, 420}, std::pair{El::SetMin, 445}}) {
-        auto* edit = new QLineEdit(area);
+        auto* edit = new QLineEdit(outside);
         edit->setObjectName(elementName(e));
-        edit->move(kOutside + 80, y);
+        edit->move(80, y);
         edit->setValidator(signedDigits);
         follow(e, edit, Shows::Caption);
     }
@@ -380,12 +388,17 @@ void TFCOMM::buildHiddenElements(QWidget* area, const ModelFlags&)
         follow(item.element, label, item.shows);
     }
 
-    auto* kd = named(new QFrame(area), "KD");
-    kd->setGeometry(kOutside, 480, 160, 60);
+    auto* kd = named(new QFrame(outside), "KD");
+    kd->setGeometry(0, 480, 160, 60);
     auto* oltext = named(new QLabel(s.panel().caption(El::oltext), kd), "oltext");
     oltext->setFont(makeFont("Arial", 35, true));
     oltext->setStyleSheet(QStringLiteral("QLabel { color: white; background: gray; }"));
     follow(El::oltext, oltext, Shows::Visibility);
+
+    for (QWidget* w : outside->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
+    outside->setEnabled(false);
+    outside->hide();
 }
 
 } // namespace qx740

@@ -215,6 +215,7 @@ TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus)
         const CliRun r = runCli(c.args);
         EXPECT_EQ(r.exitCode, c.status);
         EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.constData(); // not even the header line
     }
     const CliRun help = runCli({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);

@@ -110,7 +110,8 @@ TEST(LimitEdits, ChangesKeepHalfTypedTextsAndPutTheLastAcceptedBackForOthers)
         const char* textAfter;
         const char* lastAccepted;
     } steps[] = {
-        {Which::High, "-", false, "-", ""},
+        // The start-up texts count as accepted.
+        {Which::High, "-", false, "-", "6000"},
         {Which::High, "-5", false, "-5", "-5"},
         {Which::High, "-5x", true, "-5", "-5"},
         {Which::High, "-999999", true, "-5", "-5"},
@@ -118,8 +119,8 @@ TEST(LimitEdits, ChangesKeepHalfTypedTextsAndPutTheLastAcceptedBackForOthers)
         {Which::High, "   ", false, "   ", "-5"},
         {Which::High, "1,5", true, "-5", "-5"},
         {Which::High, " 7.25 ", false, " 7.25 ", " 7.25 "},
-        // Nothing accepted yet in the low edit: the replacement is the empty text.
-        {Which::Low, "abc", true, "", ""},
+        // Nothing typed into the low edit yet: its start-up text comes back.
+        {Which::Low, "abc", true, "-6000", "-6000"},
         {Which::Low, "-999998", false, "-999998", "-999998"},
     };
     for (const auto& s : steps) {
@@ -149,8 +150,9 @@ TEST(LimitEdits, LeavingAnEditWithAHalfTypedNumberRestoresTheLastAccepted)
         {Which::High, "+", QStringLiteral("500")},
         {Which::High, " ", QStringLiteral("500")},
         {Which::High, "12", std::nullopt},
-        {Which::Low, "", QString()}, // nothing accepted yet: stays empty
-        {Which::Low, "-", QString()},
+        // Emptied before any change: the start-up text returns, so judging goes on.
+        {Which::Low, "", QStringLiteral("-6000")},
+        {Which::Low, "-", QStringLiteral("-6000")},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
@@ -199,6 +201,38 @@ TEST(LimitEdits, KeyFilterLetsNumbersThroughAndOneSeparatorOnly)
         const LimitEdits edits(QString::fromLatin1(r.decimalPoint));
         EXPECT_EQ(edits.acceptsKey(r.which, QString::fromLatin1(r.text), QChar(r.typed)),
                   r.accepted);
+    }
+}
+
+TEST(LimitEdits, TypedFullStopEntersTheLocaleSeparator)
+{
+    const struct
+    {
+        const char* decimalPoint;
+        const char* text;
+        char16_t typed;
+        const char* entered; // nullptr: dropped
+    } rows[] = {
+        {",", "12", u'.', ","},      // the keypad's decimal key in a comma locale
+        {",", "1,2", u'.', nullptr}, // a second separator, however typed, is dropped
+        {",", "12", u',', ","},
+        {",", "12", u'5', "5"},
+        {",", "12", u'x', nullptr},
+        {".", "12", u'.', "."},
+        {".", "1.2", u'.', nullptr},
+        {",,", "1", u'.', ",,"}, // a separator of two characters goes in whole
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "'" << r.decimalPoint << "' " << r.text << " + " << char(r.typed));
+        const LimitEdits edits(QString::fromLatin1(r.decimalPoint));
+        for (Which w : {Which::High, Which::Low}) {
+            const auto entered = edits.typedText(w, QString::fromLatin1(r.text), QChar(r.typed));
+            if (r.entered)
+                EXPECT_EQ(entered, QString::fromLatin1(r.entered));
+            else
+                EXPECT_FALSE(entered.has_value());
+        }
     }
 }
 

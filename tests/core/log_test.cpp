@@ -53,24 +53,39 @@ TEST_F(Log, LoggedRowCarriesTheReadingAndTheTimeOfDay)
     EXPECT_EQ(last().time, QStringLiteral("07:00:09"));
 }
 
-TEST_F(Log, RecordLimitStopsLoggingSilentlyAndALargerOneResumesTheNumbering)
+TEST_F(Log, RecordLimitStopsLoggingAndSaysSoUntilALargerOneOrAClearing)
 {
+    std::vector<bool> changes;
+    QObject::connect(&s, &MeterSession::recordLimitReachedChanged,
+                     [&](bool reached) { changes.push_back(reached); });
     s.chooseRecordLimit(0);
     ASSERT_EQ(s.policy().maxRecords(), 1000);
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 999; ++i)
         ASSERT_TRUE(offer("1.23")) << i;
+    EXPECT_FALSE(s.recordLimitReached());
+    EXPECT_EQ(s.recordLimitNotice(), QString());
+    ASSERT_TRUE(offer("1.23")); // the 1000th row fills the log
+    EXPECT_TRUE(s.recordLimitReached());
+    EXPECT_EQ(s.recordLimitNotice(),
+              QStringLiteral("Record limit reached (1000 rows): choose a larger limit in Record"));
     EXPECT_FALSE(offer("1.23"));
     EXPECT_FALSE(offer("9.99"));
     EXPECT_EQ(s.policy().loggedCount(), 1000);
 
     s.chooseRecordLimit(1);
+    EXPECT_FALSE(s.recordLimitReached());
     ASSERT_TRUE(offer("1.23"));
     EXPECT_EQ(last().no, 1001);
 
     // Lowering the limit below the rows logged stops at once and keeps the rows.
     s.chooseRecordLimit(0);
+    EXPECT_TRUE(s.recordLimitReached());
     EXPECT_FALSE(offer("1.23"));
     EXPECT_EQ(s.log().size(), 1001);
+
+    s.clearLog();
+    EXPECT_FALSE(s.recordLimitReached());
+    EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false})); // once per change
 }
 
 TEST(RecordLimits, MenuItemsSetTheirLimits)

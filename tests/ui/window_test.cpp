@@ -3,6 +3,7 @@
 #include "LcdPanelWidget.h"
 #include "LogGrid.h"
 #include "TFCOMM.h"
+#include "WindowTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,99 +17,12 @@
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace qx740;
 using namespace qx740::test;
-
-namespace {
-
-// A pseudo-terminal whose slave side the window opens as its serial port.
-class Pty
-{
-public:
-    Pty()
-    {
-        char name[128] = {};
-        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty");
-        // A process the test starts must not hold the line open.
-        ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
-        ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
-        termios t{};
-        ::tcgetattr(m_slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_slave, TCSANOW, &t);
-        m_path = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        closeMaster();
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-    const QString& path() const { return m_path; }
-    void write(const QByteArray& bytes)
-    {
-        ASSERT_EQ(::write(m_master, bytes.constData(), size_t(bytes.size())), bytes.size());
-    }
-    void closeMaster()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-    // Our own slave descriptor keeps the line up until the window has its own.
-    void closeSlave()
-    {
-        if (m_slave >= 0)
-            ::close(m_slave);
-        m_slave = -1;
-    }
-
-private:
-    int m_master = -1, m_slave = -1;
-    QString m_path;
-};
-
-QString text(QWidget& root, const char* name)
-{
-    QWidget* w = root.findChild<QWidget*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w ? w->property("text").toString() : QString();
-}
-
-// Runs fn while a watcher answers every message box that opens; returns their texts.
-QStringList withMessageBoxes(QMessageBox::StandardButton button, const std::function<void()>& fn)
-{
-    QStringList texts;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->button(button)->click();
-        }
-    });
-    watcher.start(10);
-    fn();
-    return texts;
-}
-
-void connectTo(TFCOMM& w, const QString& device)
-{
-    w.portChoice().setExplicitDevice(device);
-    w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
-}
-
-} // namespace
 
 TEST(Window, PtyBytesBecomeLcdCaptionsVerdictAndGridRows)
 {
@@ -277,6 +191,24 @@ TEST(Window, StartUpStateTitleAndExits)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QStringLiteral("Are you sure to clear the recorded data?"));
     EXPECT_EQ(w.session().log().size(), 1);
+
+    // Both questions lose the log on Yes, so Enter and Escape answer No.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        const auto press = [key](QMessageBox* box) {
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box, key);
+        };
+        asked = answeringMessageBoxes(press, [&] { w.RecordNewClick(); });
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_EQ(w.session().log().size(), 1);
+        asked = answeringMessageBoxes(press, [&] { w.BitBtn1Click(); });
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_TRUE(w.isVisible());
+        asked = answeringMessageBoxes(press, [&] { closed = w.close(); });
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_FALSE(closed);
+    }
     withMessageBoxes(QMessageBox::Yes, [&] { w.RecordNewClick(); });
     EXPECT_EQ(w.session().log().size(), 0);
 }
@@ -333,12 +265,15 @@ TEST(Window, PortPanelsCycleAndTheToggleConnects)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     auto panel = [&](int n) { return w.findChild<QPushButton*>(QStringLiteral("BtCOM%1").arg(n)); };
+    // The panels lie beyond the client area and take no clicks; their rules still run on
+    // their signals, and their state is read back here.
+    ASSERT_FALSE(panel(1)->isEnabled());
     // Each click on the shown panel shows the next; four clicks come back to "COM 1".
     const int expectedAfterClick[] = {2, 3, 4, 1};
     for (int step = 0; step < 4; ++step) {
         const int shown = step == 0 ? 1 : expectedAfterClick[step - 1];
         ASSERT_FALSE(panel(shown)->isHidden());
-        panel(shown)->click();
+        emit panel(shown)->clicked();
         for (int n = 1; n <= 4; ++n)
             EXPECT_EQ(panel(n)->isHidden(), n != expectedAfterClick[step]) << step << n;
         EXPECT_EQ(w.portChoice().comNumber(), expectedAfterClick[step]);
@@ -348,14 +283,19 @@ TEST(Window, PortPanelsCycleAndTheToggleConnects)
     Pty pty;
     w.portChoice().setExplicitDevice(pty.path());
     auto* toggle = w.findChild<QPushButton*>(QStringLiteral("COMCon"));
-    toggle->click();
+    auto press = [toggle] {
+        toggle->toggle();
+        emit toggle->clicked(toggle->isChecked());
+    };
+    QWidget* outside = panel(1)->parentWidget();
+    press();
     EXPECT_TRUE(w.isConnected());
-    EXPECT_FALSE(panel(1)->isEnabled()); // no port change while connected
+    EXPECT_FALSE(panel(1)->isEnabledTo(outside)); // no port change while connected
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("BTCon"))->isHidden());
     EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("BtDiscon"))->isHidden());
-    toggle->click();
+    press();
     EXPECT_FALSE(w.isConnected());
-    EXPECT_TRUE(panel(1)->isEnabled());
+    EXPECT_TRUE(panel(1)->isEnabledTo(outside));
 }
 
 TEST(Window, LimitEditsFilterKeysAndRefuseWhatIsNotANumber)
@@ -391,15 +331,8 @@ TEST(Window, LimitEditsFilterKeysAndRefuseWhatIsNotANumber)
         QTest::qWait(50);
     });
     EXPECT_EQ(messages.size(), 1);
-
-    // The low edit had accepted nothing yet, so it is empty now and readings are not judged.
-    EXPECT_EQ(low->text(), QString());
-    w.session().H415RData(readingFrame(" 123", 2, "25").constData(), 14);
-    EXPECT_EQ(text(w, "judge"), QString());
-    low->setText(QStringLiteral("1"));
-    w.session().H415RData(readingFrame(" 123", 2, "25").constData(), 14);
-    EXPECT_EQ(text(w, "judge"), QStringLiteral("Pass"));
-    EXPECT_EQ(text(w, "T1VALUE"), QStringLiteral("1.23"));
+    // Nothing had been typed into the low edit: its start-up text comes back.
+    EXPECT_EQ(low->text(), QStringLiteral("-6000"));
 }
 
 TEST(Window, RecordingControlsReachThePolicy)

@@ -118,16 +118,16 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     MeterSession session(flags, decimalPoint, clock);
     if (!applyOptions(session, o))
         return 2;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
-
+    // The port first: a port that does not open leaves nothing on standard output.
     SerialPortComm2 port;
     QString error;
     if (!port.open(o.port, o.baud > 0 ? o.baud : session.baudRate(), &error)) {
         writeErr(error);
         return 1;
     }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
     int status = 0;
     QObject::connect(&port, &ByteSource::received, &session,
                      [&session](const char* d, qsizetype n) { session.receive(d, n); });

@@ -47,6 +47,19 @@ bool LimitEdits::acceptsKey(Which w, const QString& currentText, QChar typed) co
            u == 96 || (!first.isNull() && typed == first);
 }
 
+std::optional<QString> LimitEdits::typedText(Which w, const QString& currentText, QChar typed) const
+{
+    if (typed == QLatin1Char('.') && !m_decimalPoint.isEmpty() &&
+        m_decimalPoint != QLatin1String(".")) {
+        if (!acceptsKey(w, currentText, m_decimalPoint.at(0)))
+            return std::nullopt;
+        return m_decimalPoint;
+    }
+    if (!acceptsKey(w, currentText, typed))
+        return std::nullopt;
+    return QString(typed);
+}
+
 std::optional<QString> LimitEdits::focusLeft(Which w) const
 {
     if (isHalfTyped(text(w)))

@@ -37,6 +37,11 @@ public:
     // Whether a typed character may enter the edit that holds currentText.
     bool acceptsKey(Which w, const QString& currentText, QChar typed) const;
 
+    // What a typed character enters into the edit that holds currentText: nothing (nullopt)
+    // when the filter drops it, else the text to insert. Where the locale's separator is not
+    // ".", a typed "." enters the separator, as a numeric keypad's decimal key does.
+    std::optional<QString> typedText(Which w, const QString& currentText, QChar typed) const;
+
     // Focus left the edit: a half-typed number gives way to the last accepted text.
     std::optional<QString> focusLeft(Which w) const;
 
@@ -53,7 +58,10 @@ private:
     QString m_decimalPoint;
     QString m_high = QStringLiteral("6000");
     QString m_low = QStringLiteral("-6000");
-    QString m_lastHigh, m_lastLow;
+    // The start-up texts count as accepted: an edit emptied before any change then comes back
+    // to a number instead of leaving the judgement stopped with a stale verdict on screen.
+    QString m_lastHigh = QStringLiteral("6000");
+    QString m_lastLow = QStringLiteral("-6000");
     Verdict m_verdict = Verdict::None;
 };
 

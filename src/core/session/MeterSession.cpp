@@ -1,5 +1,7 @@
 #include "MeterSession.h"
 
+#include "shell/Texts.h"
+
 #include <cmath>
 
 namespace qx740 {
@@ -98,6 +100,7 @@ void MeterSession::INDataToTable()
     row.unit2 = m_state.ReadingUnit2;
     m_log.append(row);
     m_lastLoggedNo = d.no;
+    updateRecordLimitReached();
 
     // Truncated toward zero; huge numbers saturate instead of overflowing.
     const double magnitude = std::min(std::fabs(m_state.ReadingNumber), 1e15);
@@ -140,6 +143,7 @@ void MeterSession::clearLog()
     m_chartControl->ClearPoints();
     m_policy.cleared();
     chartReset();
+    updateRecordLimitReached();
 }
 
 void MeterSession::chartReset()
@@ -156,6 +160,32 @@ void MeterSession::chooseRecordLimit(int index)
 {
     m_recordLimitIndex = index;
     m_policy.setMaxRecords(kRecordLimits[index].maxRecords);
+    updateRecordLimitReached();
+}
+
+void MeterSession::updateRecordLimitReached()
+{
+    const bool reached = m_policy.loggedCount() >= m_policy.maxRecords();
+    if (reached == m_recordLimitReached)
+        return;
+    m_recordLimitReached = reached;
+    emit recordLimitReachedChanged(reached);
+}
+
+QString MeterSession::recordLimitNotice() const
+{
+    if (!m_recordLimitReached)
+        return {};
+    return QString::fromLatin1(texts::kRecordLimitReached).arg(m_policy.maxRecords());
+}
+
+void MeterSession::linkClosed()
+{
+    // No frame flips the activity picture any more; it must not stay lit.
+    m_panel.setShown(El::Image1, false);
+    m_panel.setShown(El::Image2, true);
+    m_panel.setShown(El::CONok, false);
+    m_panel.setShown(El::CONokN, true);
 }
 
 } // namespace qx740

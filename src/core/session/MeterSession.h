@@ -92,6 +92,13 @@ public:
     // Chooses a record limit by its index in the Record menu.
     void chooseRecordLimit(int index);
     int recordLimitIndex() const { return m_recordLimitIndex; }
+    // Whether the record limit holds logging back now.
+    bool recordLimitReached() const { return m_recordLimitReached; }
+    // The line that says why rows stopped coming; empty while the limit is not reached.
+    QString recordLimitNotice() const;
+
+    // The port was closed or lost: the link pictures show the unlit link.
+    void linkClosed();
 
     // Counts empty USB reports; the watchdog acts on it (the USB link maintains it).
     int IdleReportCount = 0;
@@ -107,11 +114,14 @@ signals:
     void errorRaised(const QString& message);
     // Long silence on the USB link: release the USB button and tell the user.
     void usbSilence();
+    // The record limit began or ceased to hold logging back.
+    void recordLimitReachedChanged(bool reached);
 
 private:
     void setLcdDigits(const QString (&d)[4], const QString (&e)[4]);
     void alarm(double count);
     int pointPosition() const;
+    void updateRecordLimitReached();
 
     QString m_decimalPoint;
     const Clock& m_clock;
@@ -137,6 +147,7 @@ private:
     bool m_fill = true;
     int m_activeSeries = 0;
     int m_recordLimitIndex = kDefaultRecordLimitIndex;
+    bool m_recordLimitReached = false;
     std::optional<int> m_lastLoggedNo;
 };
 

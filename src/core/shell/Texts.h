@@ -13,6 +13,10 @@ inline constexpr char kNumericalInputErrors[] = "Numerical input errors";
 inline constexpr char kUsbSilence[] =
     "USB interface cable is securely connected, please check if the meter is ready.";
 
+// Shown over the log grid while the record limit holds logging back; %1 is the limit.
+inline constexpr char kRecordLimitReached[] =
+    "Record limit reached (%1 rows): choose a larger limit in Record";
+
 inline constexpr char kPass[] = "Pass";
 inline constexpr char kFail[] = "Fail";
 

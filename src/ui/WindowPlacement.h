@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace qx740 {
+
+// Where the top-left corner of a window of outerSize (its frame included) goes on a screen whose
+// free area is available: centred on each axis where it fits; where it does not, against the
+// top or left edge, so that the title bar and the menu bar stay on the screen and only the
+// bottom or right part hangs over.
+QPoint windowPlacement(const QRect& available, const QSize& outerSize);
+
+} // namespace qx740

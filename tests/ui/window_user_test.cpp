@@ -1,0 +1,437 @@
+// The window as a user meets it: what the keyboard reaches, what the menus offer, the
+// questions' defaults, and what the window says when logging or the port stops.
+#include "Frames.h"
+#include "LogGrid.h"
+#include "TFCOMM.h"
+#include "WindowPlacement.h"
+#include "WindowTesting.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+using namespace qx740;
+using namespace qx740::test;
+
+namespace {
+
+// The elements that lie beyond the client area.
+const char* const kHiddenElements[] = {
+    "BtCOM1", "BtCOM2", "BtCOM3", "BtCOM4", "BTCon",   "BtDiscon", "COMCon", "BtExit",
+    "CONok",  "CONokN", "Setmax", "SetMin", "SetMaxB", "SetMinB",  "KD",     "oltext",
+};
+
+} // namespace
+
+TEST(Window, EmptiedLimitComesBackAndReadingsStayJudged)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    activate(w);
+    auto* high = w.findChild<QLineEdit*>(QStringLiteral("T1HI"));
+    auto* low = w.findChild<QLineEdit*>(QStringLiteral("T1LO"));
+    w.session().H415RData(readingFrame(" 123", 2, "25").constData(), 14);
+    ASSERT_EQ(text(w, "judge"), QStringLiteral("Pass"));
+
+    // Emptying the low edit before any change and leaving it brings its start-up text back.
+    low->setFocus();
+    low->selectAll();
+    QTest::keyClick(low, Qt::Key_Delete);
+    EXPECT_EQ(low->text(), QString());
+    high->setFocus();
+    EXPECT_EQ(low->text(), QStringLiteral("-6000"));
+
+    // So readings are still judged: 12.34 fails under a high limit of 10.
+    high->selectAll();
+    QTest::keyClicks(high, QStringLiteral("10"));
+    w.session().H415RData(readingFrame("1234", 2, "25").constData(), 14);
+    EXPECT_EQ(text(w, "T1VALUE"), QStringLiteral("12.34"));
+    EXPECT_EQ(text(w, "judge"), QStringLiteral("Fail"));
+}
+
+TEST(Window, FullStopTypedInACommaLocaleEntersTheComma)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral(","));
+    activate(w);
+    auto* high = w.findChild<QLineEdit*>(QStringLiteral("T1HI"));
+    high->setFocus();
+    high->selectAll();
+    const QStringList messages = withMessageBoxes(QMessageBox::Ok, [&] {
+        QTest::keyClicks(high, QStringLiteral("12.3"));
+        QTest::keyClicks(high, QStringLiteral(".,")); // a second separator, either way typed
+        QTest::qWait(30);
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(high->text(), QStringLiteral("12,3"));
+    EXPECT_EQ(w.session().limits().lastAccepted(LimitEdits::Which::High), QStringLiteral("12,3"));
+
+    w.session().H415RData(readingFrame("1234", 2, "25").constData(), 14);
+    EXPECT_EQ(text(w, "T1VALUE"), QStringLiteral("12,34"));
+    EXPECT_EQ(text(w, "judge"), QStringLiteral("Fail")); // 12,34 > 12,3
+}
+
+TEST(Window, FocusChainHoldsOnlyVisibleElementsInsideTheClientArea)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    activate(w);
+    for (int i = 0; i < 3; ++i) // rows in the grid, which must not keep Tab to itself
+        w.session().H415RData(readingFrame(" 123", 2, "25").constData(), 14);
+    QWidget* area = w.centralWidget();
+    const QRect client(QPoint(0, 0), area->size());
+    auto placeOf = [area](QWidget* x) { return QRect(x->mapTo(area, QPoint(0, 0)), x->size()); };
+    auto describe = [](QWidget* x) {
+        return (x->objectName() + QLatin1Char(' ') + QLatin1String(x->metaObject()->className()))
+            .toStdString();
+    };
+
+    // Whatever could take the focus by any means lies visibly inside the client area.
+    for (QWidget* x : w.findChildren<QWidget*>()) {
+        if (x->isWindow() || x->focusPolicy() == Qt::NoFocus || !x->isEnabled())
+            continue;
+        EXPECT_TRUE(x->isVisible()) << describe(x);
+        EXPECT_TRUE(client.contains(placeOf(x))) << describe(x);
+    }
+
+    // The elements beyond it keep their state but can be neither reached nor used, not even
+    // by accessibility tools.
+    for (const char* name : kHiddenElements) {
+        SCOPED_TRACE(name);
+        auto* x = w.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(x, nullptr);
+        EXPECT_FALSE(x->isVisible());
+        EXPECT_FALSE(x->isEnabled());
+        EXPECT_EQ(x->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(x);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->state().invisible);
+        EXPECT_TRUE(a->state().disabled);
+        EXPECT_FALSE(a->state().focusable);
+    }
+
+    // Tab walks the visible elements once round, in the order of the layout: the top row,
+    // then the left column, then the right column, each from top to bottom and left to right.
+    // Space on each stop must never reach a hidden element (it once exited without asking).
+    w.findChild<QWidget*>(QStringLiteral("T1HI"))->setFocus();
+    QList<QWidget*> stops;
+    for (int i = 0; i < 100; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        if (stops.contains(f))
+            break;
+        stops << f;
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    // Round once: no element keeps Tab to itself (the grid moves between rows by arrows).
+    EXPECT_EQ(QApplication::focusWidget(), stops.first());
+    ASSERT_GE(stops.size(), 6);
+    auto order = [&](QWidget* x) {
+        const QRect r = placeOf(x);
+        const int region = r.top() < 40 ? 0 : r.left() < 400 ? 1 : 2;
+        return std::tuple{region, r.top(), r.left()};
+    };
+    const auto firstStop = std::min_element(stops.begin(), stops.end(),
+                                            [&](auto* a, auto* b) { return order(a) < order(b); });
+    std::rotate(stops.begin(), firstStop, stops.end());
+    QStringList names;
+    for (QWidget* x : stops)
+        names << x->objectName();
+    for (int i = 0; i < stops.size(); ++i) {
+        SCOPED_TRACE(describe(stops[i]));
+        EXPECT_TRUE(stops[i]->isVisible());
+        EXPECT_TRUE(client.contains(placeOf(stops[i])));
+        if (i > 0) {
+            EXPECT_LT(order(stops[i - 1]), order(stops[i])) << names.join(' ').toStdString();
+        }
+    }
+    for (const char* name : {"BitBtn1", "RepeatSet", "RecordSITime", "T1HI", "T1LO", "BtFill"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << names.join(' ').toStdString();
+}
+
+TEST(Window, EveryMenuAndItemHasAMnemonicAndTheKeysReachThem)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    activate(w);
+    QMenuBar* bar = w.menuBar();
+    auto mnemonicOf = [](const QAction* a) {
+        const QString t = a->text();
+        const qsizetype i = t.indexOf(QLatin1Char('&'));
+        return i >= 0 && i + 1 < t.size() ? t.at(i + 1).toLower() : QChar();
+    };
+    auto plain = [](const QAction* a) { return QString(a->text()).remove(QLatin1Char('&')); };
+
+    // The captions stay as they are; only the mark of the mnemonic is added.
+    std::map<QString, QString> captions = {
+        {"Connect1", "Connect"},  {"Graphic", "Graphic"}, {"Record1", "Record"},
+        {"START1", "START"},      {"STOP1", "STOP"},      {"First", "First"},
+        {"Previous", "Previous"}, {"Next", "Next"},       {"Last", "Last"},
+        {"New", "New"},           {"Save", "Save"},       {"Fill", "Fill"},
+        {"New1", "New"},          {"Save1", "Save"},
+    };
+    for (const RecordLimitChoice& c : kRecordLimits)
+        captions[QString::fromLatin1(c.objectName)] = QString::fromLatin1(c.caption);
+    std::function<void(const QList<QAction*>&)> check = [&](const QList<QAction*>& actions) {
+        QString letters;
+        for (QAction* a : actions) {
+            if (a->isSeparator())
+                continue;
+            const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+            SCOPED_TRACE(plain(a).toStdString());
+            EXPECT_FALSE(mnemonicOf(a).isNull());
+            if (captions.count(name)) {
+                EXPECT_EQ(plain(a), captions[name]);
+            }
+            if (mnemonicOf(a).isLetter()) { // the record limits' digits are necessarily shared
+                EXPECT_FALSE(letters.contains(mnemonicOf(a)));
+            }
+            letters += mnemonicOf(a);
+            if (a->menu()) {
+                emit a->menu()->aboutToShow(); // the port list fills itself when it opens
+                check(a->menu()->actions());
+            }
+        }
+    };
+    check(bar->actions());
+
+    auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    auto closePopups = [&] {
+        while (QMenu* m = popup())
+            m->close();
+    };
+    auto* record = w.findChild<QMenu*>(QStringLiteral("Record1"));
+    auto* connectMenu = w.findChild<QMenu*>(QStringLiteral("Connect1"));
+
+    // Alt+letter opens a menu; the item's letter runs it.
+    Pty pty;
+    w.portChoice().setExplicitDevice(pty.path());
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup() == connectMenu; }, 2000));
+    QTest::keyClick(popup(), Qt::Key_S);
+    EXPECT_TRUE(w.isConnected());
+    QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup() == connectMenu; }, 2000));
+    QTest::keyClick(popup(), Qt::Key_T);
+    EXPECT_FALSE(w.isConnected());
+
+    // F10 opens the first menu; Alt pressed and released alone moves to the menu bar.
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup() == connectMenu; }, 2000));
+    closePopups();
+    // A half-typed limit stays as it is while the keyboard visits the menu bar.
+    auto* high = w.findChild<QLineEdit*>(QStringLiteral("T1HI"));
+    high->setFocus();
+    high->selectAll();
+    QTest::keyClicks(high, QStringLiteral("-"));
+    QTest::keyClick(high, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(bar->activeAction(), bar->actions().first());
+    EXPECT_EQ(high->text(), QStringLiteral("-"));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup() == record; }, 2000));
+    closePopups();
+
+    // Record > New by keys asks first; Ctrl+Q asks the Quit question.
+    w.session().H415RData(readingFrame(" 123", 2, "25").constData(), 14);
+    QStringList asked = withMessageBoxes(QMessageBox::No, [&] {
+        QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup() == record; }, 2000));
+        QTest::keyClick(popup(), Qt::Key_N);
+    });
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Are you sure to clear the recorded data?")});
+    w.activateWindow(); // back from the question
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    asked = withMessageBoxes(QMessageBox::No,
+                             [&] { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); });
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Are you ensure to exit the program?")});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.session().log().size(), 1);
+
+    EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(),
+              QKeySequence(QKeySequence::Save));
+}
+
+TEST(Window, NoColumnShowsEveryRowNumberWhole)
+{
+    ReadingLogTable table;
+    LogGrid grid;
+    grid.setModel(&table);
+    grid.resize(398, 220);
+    grid.show();
+    QTableView* view = grid.view();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    auto fits = [&](int no) {
+        const int room = view->columnWidth(0) - 2 * margin;
+        return view->fontMetrics().horizontalAdvance(QString::number(no)) <= room;
+    };
+    for (int no : {1, 9999, 123456, 9999999, 10000000}) {
+        SCOPED_TRACE(no);
+        table.append({no, QStringLiteral("12:00:00"), QStringLiteral("1.23"), QString(), QString(),
+                      QString()});
+        EXPECT_TRUE(fits(no)) << view->columnWidth(0);
+        if (no <= 9999) { // numbers that fit keep the designed width
+            EXPECT_EQ(view->columnWidth(0), LogGrid::kNoColumnWidth);
+        }
+    }
+    table.clear();
+    EXPECT_EQ(view->columnWidth(0), LogGrid::kNoColumnWidth);
+}
+
+TEST(Window, RecordLimitLineSaysWhyRowsStopped)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    w.show();
+    auto* line = w.findChild<QLabel*>(QStringLiteral("RecordLimitLine"));
+    auto* grid = w.findChild<LogGrid*>(QStringLiteral("DBGrid1"));
+    ASSERT_NE(line, nullptr);
+    const QRect gridBounds = grid->geometry();
+    EXPECT_FALSE(line->isVisible());
+
+    w.findChild<QAction*>(QStringLiteral("N10001"))->trigger();
+    const QByteArray frame = readingFrame(" 123", 2, "25");
+    for (int i = 0; i < 1001; ++i)
+        w.session().H415RData(frame.constData(), frame.size());
+    ASSERT_EQ(w.session().log().size(), 1000);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(),
+              QStringLiteral("Record limit reached (1000 rows): choose a larger limit in Record"));
+    // The line sits over the grid and takes its place from it: no row hides under it.
+    EXPECT_EQ(line->geometry().top(), gridBounds.top());
+    EXPECT_EQ(grid->geometry().top(), line->geometry().bottom() + 1);
+    EXPECT_EQ(grid->geometry().bottom(), gridBounds.bottom());
+    EXPECT_EQ(grid->currentRow(), 999); // the newest row is still on screen
+
+    // A larger limit lets logging resume and takes the line away; a clearing does too.
+    w.findChild<QAction*>(QStringLiteral("N50001"))->trigger();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(grid->geometry(), gridBounds);
+    w.findChild<QAction*>(QStringLiteral("N10001"))->trigger();
+    EXPECT_TRUE(line->isVisible());
+    withMessageBoxes(QMessageBox::Yes, [&] { w.RecordNewClick(); });
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(grid->geometry(), gridBounds);
+}
+
+TEST(Window, PortHeldByAnotherProgramIsSaidToBeInUse)
+{
+    Pty pty;
+    QProcess other;
+    other.start(QStringLiteral(QX740_CLI), {QStringLiteral("--port"), pty.path()});
+    // The tool prints its header once the port is open.
+    ASSERT_TRUE(other.waitForReadyRead(10000)) << other.readAllStandardError().constData();
+
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    const QStringList messages =
+        withMessageBoxes(QMessageBox::Ok, [&] { connectTo(w, pty.path()); });
+    other.terminate();
+    other.waitForFinished(5000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("in use by another program")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(pty.path()));
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("ermission"))) << messages[0].toStdString();
+    EXPECT_FALSE(w.isConnected());
+}
+
+TEST(Window, LinkPictureGoesDarkWhenThePortIsLostOrClosed)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    w.show();
+    auto* lit = w.findChild<QWidget*>(QStringLiteral("Image1"));
+    auto* dark = w.findChild<QWidget*>(QStringLiteral("Image2"));
+    const QByteArray frame = readingFrame(" 123", 2, "25");
+    for (const bool lose : {true, false}) {
+        SCOPED_TRACE(lose ? "lost" : "closed");
+        auto pty = std::make_unique<Pty>();
+        connectTo(w, pty->path());
+        ASSERT_TRUE(w.isConnected());
+        pty->write(frame); // one frame (an odd number) lights the picture
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lit->isVisible(); }, 3000));
+        EXPECT_FALSE(dark->isVisible());
+        withMessageBoxes(QMessageBox::Ok, [&] {
+            if (lose) {
+                pty.reset();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isConnected(); }, 3000));
+            } else {
+                w.findChild<QAction*>(QStringLiteral("STOP1"))->trigger();
+            }
+            QTest::qWait(50);
+        });
+        EXPECT_FALSE(lit->isVisible());
+        EXPECT_TRUE(dark->isVisible());
+        EXPECT_TRUE(w.session().panel().isShown(El::CONokN));
+        EXPECT_FALSE(w.session().panel().isShown(El::CONok));
+    }
+}
+
+TEST(Window, PlacementKeepsTitleAndMenuOnTheScreen)
+{
+    const struct
+    {
+        QRect available;
+        QSize window;
+        QPoint expected;
+    } rows[] = {
+        {{0, 0, 1920, 1080}, {764, 600}, {578, 240}},       // fits: centred
+        {{0, 0, 640, 512}, {764, 600}, {0, 0}},             // 1280 x 1024 at scale 2: top left
+        {{0, 32, 1280, 600}, {764, 700}, {258, 32}},        // too tall: under the top panel
+        {{100, 0, 700, 1000}, {764, 600}, {100, 200}},      // too wide only: left edge
+        {{-1280, 0, 1280, 1024}, {764, 600}, {-1022, 212}}, // a screen left of the first
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.available.width());
+        EXPECT_EQ(windowPlacement(r.available, r.window), r.expected);
+    }
+
+    // The window itself, on the screen it is given.
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w.pos(), windowPlacement(available, w.frameGeometry().size()));
+    EXPECT_GE(w.pos().x(), available.left());
+    EXPECT_GE(w.pos().y(), available.top());
+}
+
+// A 1280 x 1024 screen at scale 2 leaves 640 x 512 for a window that needs more: it must sit
+// at the top left, title bar and menu bar on the screen. The test runs itself again on such a
+// screen (the offscreen platform reads the screen from a file).
+TEST(Window, TooLargeForAScaledScreenItSitsAtTheTopLeft)
+{
+    if (qEnvironmentVariableIsSet("QX740_SMALL_SCREEN")) {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_EQ(available.size(), QSize(640, 512));
+        TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+        w.show();
+        ASSERT_GT(w.frameGeometry().height(), available.height());
+        EXPECT_EQ(w.frameGeometry().topLeft(), available.topLeft());
+        EXPECT_TRUE(available.contains(w.menuBar()->mapToGlobal(QPoint(0, 0))));
+        return;
+    }
+    QTemporaryFile screens;
+    ASSERT_TRUE(screens.open());
+    screens.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1280,
+                     "height": 1024, "logicalDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    QProcess self;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=") + screens.fileName());
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("QX740_SMALL_SCREEN"), QStringLiteral("1"));
+    self.setProcessEnvironment(env);
+    self.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=Window.TooLargeForAScaledScreenItSitsAtTheTopLeft")});
+    ASSERT_TRUE(self.waitForFinished(60000));
+    const QByteArray out = self.readAllStandardOutput() + self.readAllStandardError();
+    EXPECT_EQ(self.exitCode(), 0) << out.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+}
