@@ -13,6 +13,12 @@ inline constexpr char kNumericalInputErrors[] = "Numerical input errors";
 inline constexpr char kUsbSilence[] =
     "USB interface cable is securely connected, please check if the meter is ready.";
 
+// The serial component's errors; the port's name goes before the first and between the
+// two parts of the second.
+inline constexpr char kPortHasBeenOpened[] = " has been opened!";
+inline constexpr char kFailedToOpenPort[] = "Failed to open ";
+inline constexpr char kFailedToOpenPortEnd[] = "!";
+
 inline constexpr char kPass[] = "Pass";
 inline constexpr char kFail[] = "Fail";
 
