@@ -26,12 +26,12 @@ int bitsPerSecond(TBaudrate rate)
 termios lineSettings(const termios& current, TByteSize byteSize, TParity parity, TStopBits stopBits)
 {
     termios t = current;
-    // Binary input: no translation of CR and NL, no stripping to 7 bits, no break or parity
-    // marks in the data, no XON/XOFF (neither way).
-    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON |
-                           IXOFF | IXANY | INPCK | IUCLC | IMAXBEL);
-    // A character with a parity error is passed on as received, like any other.
-    t.c_iflag |= IGNPAR;
+    // Binary input: no translation of CR and NL, no stripping to 7 bits, no XON/XOFF (either
+    // way). Parity is not checked, so a character with a parity or framing error is passed on
+    // as received (IGNPAR would drop it, PARMRK would add marks). A break is no data.
+    t.c_iflag &= ~tcflag_t(BRKINT | PARMRK | IGNPAR | INPCK | ISTRIP | INLCR | IGNCR | ICRNL |
+                           IXON | IXOFF | IXANY | IUCLC | IMAXBEL);
+    t.c_iflag |= IGNBRK;
     t.c_oflag &= ~tcflag_t(OPOST);
     t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
 
@@ -39,9 +39,9 @@ termios lineSettings(const termios& current, TByteSize byteSize, TParity parity,
     const int size = int(byteSize);
     t.c_cflag &= ~tcflag_t(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | HUPCL);
     t.c_cflag |= size >= 0 && size < 4 ? kSizes[size] : CS8;
-    // The receiver is on and does not wait for carrier; lowering the lines on close is left
-    // off so that closing does not reset a device that draws power from them.
-    t.c_cflag |= CREAD | CLOCAL;
+    // The receiver is on and ignores the carrier line; DTR (raised at open) is lowered again
+    // when the port closes (HUPCL), so it is up only while the port is open.
+    t.c_cflag |= CREAD | CLOCAL | HUPCL;
     switch (parity) {
     case TParity::Odd:
         t.c_cflag |= PARENB | PARODD;

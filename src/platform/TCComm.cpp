@@ -149,7 +149,12 @@ void TCComm::ClosePort()
 {
     if (m_port < 0)
         return;
-    StopReader();
+    try {
+        StopReader();
+    } catch (...) {
+        closeHandles(); // the handler of the last batch threw: the port is closed all the same
+        throw;
+    }
     closeHandles();
     if (OnClosed)
         OnClosed(this);
@@ -166,14 +171,17 @@ void TCComm::StopReader()
     m_reader->wait();
     m_reader.reset();
     // Bytes the reader had already taken from the port are delivered, not dropped.
-    DataReady();
-    m_handOver.reset();
+    serve(std::move(m_handOver));
 }
 
 void TCComm::DataReady()
 {
-    // A copy of each: the handler may close the port or rebind the event while it runs.
-    const std::shared_ptr<BatchHandOver> handOver = m_handOver;
+    serve(m_handOver);
+}
+
+void TCComm::serve(std::shared_ptr<BatchHandOver> handOver)
+{
+    // Copies: the handler may close the port or rebind the event while it runs.
     if (!handOver)
         return;
     const TReceiveDataEvent receive = OnReceiveData;

@@ -75,6 +75,7 @@ private:
     void StopReader();
     // Hands the batch the reader offered to OnReceiveData (GUI thread).
     void DataReady();
+    void serve(std::shared_ptr<BatchHandOver> handOver);
     // The reader ended because the port hung up (GUI thread).
     void readerHungUp();
     void closeHandles();

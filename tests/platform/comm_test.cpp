@@ -154,7 +154,7 @@ TEST(TCComm, LineSettingsReadBackFromTheTerminal)
         // Start from a cooked terminal with flow control, as a port may be left by others.
         termios before{};
         ::tcgetattr(pty.terminal, &before);
-        before.c_iflag |= IXON | IXOFF | ICRNL;
+        before.c_iflag |= IXON | IXOFF | ICRNL | IGNPAR | INPCK;
         before.c_cflag |= CRTSCTS;
         ::tcsetattr(pty.terminal, TCSANOW, &before);
 
@@ -169,10 +169,13 @@ TEST(TCComm, LineSettingsReadBackFromTheTerminal)
         ASSERT_EQ(::tcgetattr(pty.terminal, &t), 0);
         // Raw binary input, no flow control, the modem lines ignored.
         EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
-        EXPECT_EQ(t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | INPCK), 0u);
+        EXPECT_EQ(t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP), 0u);
+        // No parity checking: a character with an error is passed on, neither dropped nor
+        // marked.
+        EXPECT_EQ(t.c_iflag & (INPCK | IGNPAR | PARMRK), 0u);
         EXPECT_EQ(t.c_oflag & OPOST, 0u);
         EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
-        EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), CLOCAL | CREAD);
+        EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD | HUPCL), CLOCAL | CREAD | HUPCL);
         // The 100 ms read interval; a blocking read waits for its first byte.
         EXPECT_EQ(t.c_cc[VTIME], 1);
         EXPECT_EQ(t.c_cc[VMIN], 1);
@@ -380,6 +383,30 @@ TEST(TCComm, TheHandlerMayCloseThePort)
     pty.send("second");
     ASSERT_TRUE(waitFor([&] { return !comm.connected(); }));
     EXPECT_EQ(log.bytes, "firstsecond");
+}
+
+// A handler that throws neither wedges the reader nor leaves the port half closed.
+TEST(TCComm, AHandlerThatThrowsLeavesTheComponentSound)
+{
+    PtyPair pty;
+    TCComm comm;
+    QByteArray got;
+    comm.OnReceiveData = [&](const char* buffer, quint32 length) {
+        got.append(buffer, qsizetype(length));
+        if (got.startsWith("bad"))
+            throw std::runtime_error("handler failed");
+    };
+    openOn(comm, pty);
+    pty.send("bad");
+    ASSERT_TRUE(waitUntilRead(pty));
+    EXPECT_THROW(comm.ClosePort(), std::runtime_error);
+    EXPECT_FALSE(comm.connected());
+    EXPECT_FALSE(isExclusive(pty));
+
+    got.clear();
+    comm.OpenPort();
+    pty.send("good");
+    ASSERT_TRUE(waitFor([&] { return got == "good"; }));
 }
 
 // The far side goes away in the middle of a stream: what arrived is delivered in order, the
