@@ -52,13 +52,13 @@ std::thread writeStream(const PtyPair& pty, qint64 total)
     return std::thread([&pty, total] {
         std::mt19937 random(740);
         std::uniform_int_distribution<int> size(1, 70000);
-        QByteArray chunk;
+        // The stream repeats every 251 bytes: one buffer holds every chunk at any offset.
+        QByteArray pattern(70000 + 251, Qt::Uninitialized);
+        for (qint64 k = 0; k < pattern.size(); ++k)
+            pattern[k] = streamByte(k);
         for (qint64 sent = 0; sent < total;) {
             const qint64 n = std::min<qint64>(size(random), total - sent);
-            chunk.resize(n);
-            for (qint64 k = 0; k < n; ++k)
-                chunk[k] = streamByte(sent + k);
-            pty.send(chunk);
+            pty.send(QByteArray::fromRawData(pattern.constData() + sent % 251, n));
             sent += n;
         }
     });
@@ -135,5 +135,11 @@ TEST(TCCommStream, HundredMegabytesInFlatMemory)
     StreamCheck check;
     streamThrough(100 << 20, check);
     const qint64 after = residentKiB();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed blocks in quarantine: resident memory says nothing there.
+    (void)before;
+    (void)after;
+#else
     EXPECT_LT(after - before, 8 * 1024) << "resident KiB before " << before << ", after " << after;
+#endif
 }
