@@ -5,6 +5,8 @@
 #include "TReadThread.h"
 #include "shell/Texts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 
 #include <cstdint>
@@ -17,8 +19,37 @@
 
 namespace qx740 {
 
+namespace {
+QEvent::Type dataReadyEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+QEvent::Type hungUpEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+} // namespace
+
 TCComm::TCComm(QObject* owner) : QObject(owner)
 {
+    // Registered here, on the GUI thread, before any reader posts them.
+    dataReadyEvent();
+    hungUpEvent();
+}
+
+bool TCComm::event(QEvent* e)
+{
+    if (e->type() == dataReadyEvent()) {
+        DataReady();
+        return true;
+    }
+    if (e->type() == hungUpEvent()) {
+        readerHungUp();
+        return true;
+    }
+    return QObject::event(e);
 }
 
 TCComm::~TCComm()
@@ -109,16 +140,12 @@ void TCComm::OpenPort()
     ::tcflush(m_port, TCIOFLUSH);
 
     m_handOver = std::make_shared<BatchHandOver>();
+    // The reader asks for the GUI thread through posted events: they are dropped if this
+    // component goes away first, and pass no shared object between the threads.
     m_reader = std::make_unique<TReadThread>(
         m_stopEvent, m_port, m_handOver,
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { DataReady(); }, Qt::QueuedConnection);
-        },
-        [this] {
-            QMetaObject::invokeMethod(
-                this, [this] { readerHungUp(); }, Qt::QueuedConnection);
-        });
+        [this] { QCoreApplication::postEvent(this, new QEvent(dataReadyEvent())); },
+        [this] { QCoreApplication::postEvent(this, new QEvent(hungUpEvent())); });
     try {
         m_reader->start();
     } catch (const std::system_error&) {

@@ -70,6 +70,9 @@ public:
     TNotifyEvent OnOpened;
     TNotifyEvent OnClosed;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void ApplyLineSettings();
     void StopReader();
