@@ -40,16 +40,19 @@ public:
     // True from a successful open to the next close.
     bool connected() const { return m_port >= 0; }
 
+    // The port's name as given.
     const QString& commPort() const { return m_commPort; }
     // A different name closes the port and opens the new one (raising the errors of
     // OpenPort); the same name does nothing. "COM1" to "COM4" are the machine's first four
     // serial ports in name order; any other name is a device path.
     void setCommPort(const QString& name);
 
+    // The rate ordinal as stored (possibly outside the list).
     TBaudrate baudRate() const { return m_baudRate; }
     // Stores the rate and applies it at once if the port is open; an ordinal outside the
     // list means 9600 bit/s.
     void setBaudRate(TBaudrate rate);
+    // Data bits, stop bits and parity: stored, and applied at once if the port is open.
     TByteSize byteSize() const { return m_byteSize; }
     void setByteSize(TByteSize size);
     TStopBits stopBits() const { return m_stopBits; }
@@ -66,11 +69,15 @@ public:
     // calls OnClosed. Does nothing when closed. Also happens by itself when the port hangs up.
     void ClosePort();
 
+    // Each batch of received bytes, on the GUI thread; unset: the bytes are discarded.
     TReceiveDataEvent OnReceiveData;
+    // After a successful open.
     TNotifyEvent OnOpened;
+    // After a close, also one after a hang-up.
     TNotifyEvent OnClosed;
 
 protected:
+    // Serves the reader's requests on the GUI thread.
     bool event(QEvent* e) override;
 
 private:

@@ -16,12 +16,11 @@ public:
 
     // Opens device at baudRate, which must be one of the component's rates.
     bool open(const QString& device, int baudRate, QString* error) override;
+    // Closes the port; unlike a hang-up, this sends no lost().
     void close() override;
     bool isOpen() const override { return m_comm.connected(); }
     // Applies a rate the component offers; other rates are ignored.
     void setBaudRate(int baudRate) override;
-
-    TCComm& comm() { return m_comm; }
 
 private:
     TCComm m_comm;
