@@ -124,7 +124,8 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     elapsed.start();
     connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
 
-    // The 411 frames come through the program's own serial component, as in the window.
+    // The 411 assembler is the handler of the program's own serial component (CComm1), so its
+    // frames come through that component; the other assemblers read through COMM2.
     std::unique_ptr<ByteSource> port;
     if (o.assembler == ReceiveHandler::CComm1ReceiveData)
         port = std::make_unique<TCCommSource>();
