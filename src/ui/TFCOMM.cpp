@@ -4,6 +4,7 @@
 #include "LinkPicture.h"
 #include "MenuKeys.h"
 #include "SerialPortComm2.h"
+#include "TCComm.h"
 #include "WindowPlacement.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
@@ -26,6 +27,11 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     setObjectName(QStringLiteral("FCOMM"));
     m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock);
     m_port = std::make_unique<SerialPortComm2>();
+    m_cComm1 = std::make_unique<TCComm>(this);
+    m_cComm1->setObjectName(QStringLiteral("CComm1"));
+    m_cComm1->OnReceiveData = [this](const char* buffer, quint32 length) {
+        m_session->CComm1ReceiveData(buffer, qsizetype(length));
+    };
 
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);

@@ -25,6 +25,7 @@ class LcdPanelWidget;
 class LimitPanel;
 class LinkPicture;
 class LogGrid;
+class TCComm;
 
 // The main window. It lays out the controls, renders the session's models and forwards the
 // user's actions, the serial port's bytes and the timers' ticks to the session.
@@ -72,6 +73,9 @@ private:
     SystemClock m_clock;
     std::unique_ptr<MeterSession> m_session;
     std::unique_ptr<ByteSource> m_port;
+    // The program's own serial component "CComm1": bound to the 411 assembler, never opened.
+    // Declared after the session, so destroyed while its handler's session still exists.
+    std::unique_ptr<TCComm> m_cComm1;
     PortChoice m_portChoice;
     bool m_connected = false;
     bool m_quitting = false;

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -301,4 +303,112 @@ TEST(Cli, DecimalSeparatorComesFromTheNumericLocale)
         EXPECT_EQ(lines[0][QStringLiteral("captions")].toObject()[QStringLiteral("judge")],
                   QStringLiteral("Pass"));
     }
+}
+
+namespace {
+
+// A 411 frame (type F, CR LF) showing the given main and secondary digits, then `more` digits.
+QByteArray frame411(const char* main4, const char* second4, const std::string& more = {})
+{
+    return bytes411(LcdBits().main(main4).second(second4).setAll({5, 6, 7, 8}).hex(26) + more);
+}
+
+// The log rows of the tool's output without their time of day, which a live run takes from
+// the wall clock.
+QList<QByteArray> rowsWithoutTime(const QByteArray& out)
+{
+    QList<QByteArray> rows;
+    for (const QByteArray& line : out.split('\n')) {
+        QList<QByteArray> fields = line.split('\t');
+        if (fields.size() < 2)
+            continue;
+        fields.removeAt(1);
+        rows << fields.join('\t');
+    }
+    return rows;
+}
+
+int unreadOn(int terminal)
+{
+    // Polling first waits for sent bytes still on their way into the terminal's queue.
+    pollfd p{terminal, POLLIN, 0};
+    ::poll(&p, 1, 0);
+    int n = -1;
+    ::ioctl(terminal, FIONREAD, &n);
+    return n;
+}
+
+// Waits until the tool has read every byte sent so far; false if it never does.
+bool drained(int terminal, int ms)
+{
+    for (int waited = 0; unreadOn(terminal) != 0; ++waited) {
+        if (waited >= ms)
+            return false;
+        ::usleep(1000);
+    }
+    return true;
+}
+
+} // namespace
+
+// The 411 path reads a live port through the program's own serial component. Each frame is
+// sent once the tool has read the one before, so that every frame is a receive event of its
+// own, as in a replay (the 411 assembler takes one frame per receive event).
+TEST(Cli, LivePortOf411GivesTheRowsOfItsReplay)
+{
+    QByteArray rejected = frame411("4321", "  25");
+    rejected[1] = char(0x30); // type 0: not a 411 frame
+    const QList<QByteArray> frames = {
+        frame411(" 123", "  25"),
+        frame411("1234", "5678"),
+        rejected,
+        frame411(" 0L ", "  25", std::string(14, '7')),
+        frame411(" 123", "  25"),
+        frame411("  12", "    "),
+    };
+    QTemporaryFile f;
+    const CliRun replay = runCli({QStringLiteral("--replay"), writeTemp(f, frames.join()),
+                                  QStringLiteral("--assembler"), QStringLiteral("411")});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err.constData();
+    const QList<QByteArray> expected = rowsWithoutTime(replay.out);
+    ASSERT_EQ(expected.size(), 6) << replay.out.constData(); // header and five readings
+
+    int master = -1, terminal = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&master, &terminal, name, nullptr, nullptr), 0);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    QProcess p;
+    p.start(QStringLiteral(QX740_CLI), {QStringLiteral("--port"), QString::fromLatin1(name),
+                                        QStringLiteral("--assembler"), QStringLiteral("411")});
+    ASSERT_TRUE(p.waitForStarted());
+    const auto send = [master](const QByteArray& b) {
+        ASSERT_EQ(::write(master, b.constData(), std::size_t(b.size())), b.size());
+    };
+    // An empty frame (rejected) at a time until the tool takes it: it has then opened the port,
+    // which discards what waited before. One more resets a frame a discard may have cut.
+    bool open = false;
+    for (int i = 0; i < 300 && !open; ++i) {
+        send("\r\n");
+        open = drained(terminal, 100);
+    }
+    ASSERT_TRUE(open);
+    send("\r\n");
+    ASSERT_TRUE(drained(terminal, 20000));
+    for (const QByteArray& frame : frames) {
+        send(frame);
+        ASSERT_TRUE(drained(terminal, 20000));
+    }
+    QByteArray out;
+    for (int i = 0; i < 200 && rowsWithoutTime(out).size() < expected.size(); ++i) {
+        p.waitForReadyRead(100);
+        out += p.readAllStandardOutput();
+    }
+    ::close(master); // the meter goes away: the tool reports it and ends
+    ::close(terminal);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    out += p.readAllStandardOutput();
+    EXPECT_EQ(rowsWithoutTime(out), expected) << out.constData();
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains(name));
 }

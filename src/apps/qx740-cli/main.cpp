@@ -2,6 +2,7 @@
 #include "CliOptions.h"
 
 #include "SerialPortComm2.h"
+#include "TCCommSource.h"
 #include "log/TextExport.h"
 #include "session/DecodeTrace.h"
 #include "session/MeterSession.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -118,10 +120,16 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     MeterSession session(flags, decimalPoint, clock);
     if (!applyOptions(session, o))
         return 2;
+    // The 411 assembler is the handler of the program's own serial component (CComm1), so its
+    // frames come through that component; the other assemblers read through COMM2.
     // The port first: a port that does not open leaves nothing on standard output.
-    SerialPortComm2 port;
+    std::unique_ptr<ByteSource> port;
+    if (o.assembler == ReceiveHandler::CComm1ReceiveData)
+        port = std::make_unique<TCCommSource>();
+    else
+        port = std::make_unique<SerialPortComm2>();
     QString error;
-    if (!port.open(o.port, o.baud > 0 ? o.baud : session.baudRate(), &error)) {
+    if (!port->open(o.port, o.baud > 0 ? o.baud : session.baudRate(), &error)) {
         writeErr(error);
         return 1;
     }
@@ -129,9 +137,9 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     elapsed.start();
     connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
     int status = 0;
-    QObject::connect(&port, &ByteSource::received, &session,
+    QObject::connect(port.get(), &ByteSource::received, &session,
                      [&session](const char* d, qsizetype n) { session.receive(d, n); });
-    QObject::connect(&port, &ByteSource::lost, &app, [&](const QString& m) {
+    QObject::connect(port.get(), &ByteSource::lost, &app, [&](const QString& m) {
         writeErr(m);
         status = 1;
         app.quit();
@@ -152,7 +160,7 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
         std::signal(SIGTERM, onSignal);
     }
     app.exec();
-    port.close();
+    port->close();
     return status;
 }
 

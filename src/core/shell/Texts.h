@@ -17,6 +17,12 @@ inline constexpr char kUsbSilence[] =
 inline constexpr char kRecordLimitReached[] =
     "Record limit reached (%1 rows): choose a larger limit in Record";
 
+// The serial component's errors; the port's name goes before the first and between the
+// two parts of the second.
+inline constexpr char kPortHasBeenOpened[] = " has been opened!";
+inline constexpr char kFailedToOpenPort[] = "Failed to open ";
+inline constexpr char kFailedToOpenPortEnd[] = "!";
+
 inline constexpr char kPass[] = "Pass";
 inline constexpr char kFail[] = "Fail";
 
