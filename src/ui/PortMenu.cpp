@@ -1,23 +1,16 @@
 #include "PortMenu.h"
 
+#include "PortNames.h"
+
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QSerialPortInfo>
-
-#include <algorithm>
 
 namespace qx740 {
 
 QStringList PortChoice::presentPorts()
 {
-    QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    std::sort(ports.begin(), ports.end(), [](const QSerialPortInfo& a, const QSerialPortInfo& b) {
-        return a.portName() < b.portName();
-    });
-    QStringList paths;
-    for (const QSerialPortInfo& p : ports)
-        paths << p.systemLocation();
-    return paths;
+    return presentSerialPorts();
 }
 
 QString PortChoice::device(const QStringList& presentPorts) const
