@@ -3,6 +3,7 @@
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
 #include "SerialPortComm2.h"
+#include "log/AutosaveWriter.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -24,6 +25,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     setObjectName(QStringLiteral("FCOMM"));
     m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock);
     m_port = std::make_unique<SerialPortComm2>();
+    m_autosave = std::make_unique<AutosaveWriter>(*m_session);
 
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
@@ -41,6 +43,9 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     connect(m_port.get(), &ByteSource::lost, this, &TFCOMM::onPortLost);
     connect(m_session.get(), &MeterSession::beep, this, [] { QApplication::beep(); });
     connect(m_session.get(), &MeterSession::errorRaised, this, &TFCOMM::showError);
+    // Queued: the failure is found inside a decoder call, the message waits until it returns.
+    connect(m_autosave.get(), &AutosaveWriter::failed, this, &TFCOMM::autosaveFailed,
+            Qt::QueuedConnection);
 
     m_conTimer.setParent(this);
     m_conTimer.setObjectName(QStringLiteral("ConTimer"));

@@ -64,16 +64,29 @@ std::optional<int> LogStore::no(qsizetype i) const
     return e.no;
 }
 
+QByteArrayView LogStore::utf8(qsizetype i, Field f) const
+{
+    const unsigned char* p = textAt(m_entries[std::size_t(i)].textPos);
+    for (int k = Time; k < f; ++k)
+        p += 1 + *p;
+    return QByteArrayView(reinterpret_cast<const char*>(p + 1), *p);
+}
+
 QString LogStore::field(qsizetype i, Field f) const
 {
     if (f == No) {
         const auto n = no(i);
         return n ? QString::number(*n) : QString();
     }
-    const unsigned char* p = textAt(m_entries[std::size_t(i)].textPos);
-    for (int k = Time; k < f; ++k)
-        p += 1 + *p;
-    return QString::fromUtf8(reinterpret_cast<const char*>(p + 1), *p);
+    const QByteArrayView t = utf8(i, f);
+    return QString::fromUtf8(t.data(), t.size());
+}
+
+void LogStore::swap(LogStore& other) noexcept
+{
+    m_entries.swap(other.m_entries);
+    m_blocks.swap(other.m_blocks);
+    std::swap(m_blockUsed, other.m_blockUsed);
 }
 
 LogRow LogStore::row(qsizetype i) const

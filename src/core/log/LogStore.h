@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -40,6 +41,10 @@ public:
     // One field as text; No as decimal text (empty when the row has none).
     QString field(qsizetype i, Field f) const;
     std::optional<int> no(qsizetype i) const;
+    // A text field's stored UTF-8 bytes (not No), valid until the store is cleared.
+    QByteArrayView utf8(qsizetype i, Field f) const;
+    // Exchanges the rows of two stores.
+    void swap(LogStore& other) noexcept;
 
     // Bytes held for rows, for the memory budget.
     std::size_t bytesUsed() const;
