@@ -12,10 +12,6 @@ ReportPageView::ReportPageView(const ReportPainter& painter, int pageCount, QWid
     : QAbstractScrollArea(parent), m_painter(painter), m_pageCount(pageCount)
 {
     setObjectName(QStringLiteral("ReportPages"));
-    viewport()->setAutoFillBackground(true);
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    viewport()->setPalette(pal);
     verticalScrollBar()->setSingleStep(20);
 }
 
@@ -93,6 +89,7 @@ void ReportPageView::scrollContentsBy(int, int)
 void ReportPageView::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());
+    p.fillRect(event->rect(), QColor(0x80, 0x80, 0x80)); // the desk under the pages
     const int top = verticalScrollBar()->value();
     const int left =
         std::max(kGap, (viewport()->width() - pageWidth()) / 2) - horizontalScrollBar()->value();
