@@ -46,11 +46,13 @@ bool LogExportJob::open()
         m_file.reset();
         return fail(reason);
     }
+    m_buffer.reserve(kBufferBytes + 4096);
     if (m_xml) {
-        m_writer = std::make_unique<QXmlStreamWriter>(m_file.get());
+        m_device.setBuffer(&m_buffer);
+        m_device.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QXmlStreamWriter>(&m_device);
         XmlDataPacket::writeStart(*m_writer);
     } else {
-        m_buffer.reserve(kBufferBytes + 4096);
         m_buffer += TextExport::headerLine();
     }
     return true;
@@ -65,7 +67,7 @@ bool LogExportJob::work(int maxRows)
         writeXmlRows(end);
     else
         writeTextRows(end);
-    if (m_xml ? m_writer->hasError() : !flushBuffer()) {
+    if ((m_xml && m_writer->hasError()) || !flushBuffer()) {
         const QString reason = m_file->errorString();
         m_writer.reset();
         m_file.reset(); // removes the temporary file
@@ -99,6 +101,8 @@ bool LogExportJob::flushBuffer()
         return true;
     const bool ok = m_file->write(m_buffer) == m_buffer.size();
     m_buffer.clear();
+    if (m_xml)
+        m_device.seek(0);
     return ok;
 }
 
@@ -112,7 +116,7 @@ bool LogExportJob::finish()
 {
     if (m_xml) {
         XmlDataPacket::writeEnd(*m_writer);
-        if (m_writer->hasError()) {
+        if (m_writer->hasError() || !flushBuffer()) {
             const QString reason = m_file->errorString();
             m_writer.reset();
             m_file.reset();

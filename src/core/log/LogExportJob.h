@@ -3,6 +3,7 @@
 #include "LogFileJob.h"
 #include "LogStore.h"
 
+#include <QBuffer>
 #include <QByteArray>
 
 #include <memory>
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QXmlStreamWriter> m_writer;
     QByteArray m_buffer;
+    // The XML writer fills m_buffer through this device; whole batches go to the file.
+    QBuffer m_device;
 };
 
 } // namespace qx740

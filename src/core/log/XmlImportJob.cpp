@@ -40,7 +40,6 @@ bool XmlImportJob::work(int maxRows)
         if (!m_file.open(QIODevice::ReadOnly))
             return fail(m_file.errorString());
         m_size = m_file.size();
-        m_reader.setDevice(&m_file);
         m_reader.setNamespaceProcessing(false);
     }
     const qsizetype before = m_staged.size();
@@ -62,6 +61,15 @@ bool XmlImportJob::work(int maxRows)
             --m_depth;
             break;
         case QXmlStreamReader::Invalid:
+            // The reader is fed in large blocks, which is faster than letting it read the file.
+            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError &&
+                !m_file.atEnd()) {
+                const QByteArray block = m_file.read(1 << 20);
+                if (block.isEmpty() && m_file.error() != QFileDevice::NoError)
+                    return fail(m_file.errorString());
+                m_reader.addData(block);
+                break;
+            }
             return fail(QStringLiteral("not well-formed XML at line %1: %2")
                             .arg(m_reader.lineNumber())
                             .arg(m_reader.errorString()));
@@ -115,6 +123,7 @@ bool XmlImportJob::takeField()
             if (it.value() == f)
                 return fail(QStringLiteral("the field %1 is described twice").arg(attrname));
         m_fieldOf.insert(attrname, LogStore::Field(f));
+        m_attrNames[f] = attrname;
         return true;
     }
     return fail(QStringLiteral("the log has no field \"%1\"").arg(attrname));
@@ -136,17 +145,23 @@ bool XmlImportJob::takeRow()
     bool seen[LogStore::FieldCount] = {};
     int state = 0;
     for (const QXmlStreamAttribute& attr : m_reader.attributes()) {
-        const QString name = attr.name().toString();
+        const QStringView name = attr.name();
         if (name == QLatin1String("RowState")) {
             state = attr.value().toInt();
             continue;
         }
-        const auto it = m_fieldOf.constFind(name);
-        if (it == m_fieldOf.cend())
+        int field = -1;
+        for (int f = 0; f < LogStore::FieldCount; ++f) {
+            if (m_attrNames[f] == name) {
+                field = f;
+                break;
+            }
+        }
+        if (field < 0)
             continue; // not a field of the log: ignored as the data set ignores it
-        seen[it.value()] = true;
+        seen[field] = true;
         const QString value = attr.value().toString();
-        switch (it.value()) {
+        switch (field) {
         case LogStore::No: {
             bool ok = false;
             row.no = value.toInt(&ok);

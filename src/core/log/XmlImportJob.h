@@ -44,6 +44,7 @@ private:
     bool m_fieldsChecked = false;
     // Field of each attrname, as the FIELD elements named them.
     QHash<QString, LogStore::Field> m_fieldOf;
+    QString m_attrNames[LogStore::FieldCount]; // the attrname of each field, by field
     int m_fieldCount = 0;
     LogRow m_original; // the last original of a changed row, for the change's omitted fields
 };
