@@ -6,6 +6,8 @@ namespace qx740 {
 
 namespace {
 constexpr qint64 kBlockBytes = 1 << 20;
+// No line of a log comes near this; a file without line breaks must not fill the memory.
+constexpr qsizetype kLongestLine = 16 << 20;
 
 // A whole number in the range of the No field, with an optional sign.
 std::optional<int> recordNumber(const QByteArray& token)
@@ -75,6 +77,12 @@ bool TextImportJob::work(int maxRows)
         if (end == size || (data[end] == '\r' && end + 1 == size && !m_eof)) {
             // No complete line (or a CR whose LF may follow in the next block).
             if (!m_eof) {
+                if (size - m_pendingPos > kLongestLine) {
+                    post();
+                    return fail(QStringLiteral("line %1 is longer than %2 MB")
+                                    .arg(m_lineNumber + 1)
+                                    .arg(kLongestLine >> 20));
+                }
                 if (!readMore()) {
                     post();
                     return false;
