@@ -1,6 +1,7 @@
 #include "LogStore.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
 
 #include <cstring>
 
@@ -28,23 +29,26 @@ const unsigned char* LogStore::textAt(std::uint64_t pos) const
 void LogStore::append(const LogRow& row)
 {
     const QString* texts[5] = {&row.time, &row.value, &row.unit, &row.value2, &row.unit2};
-    QByteArray utf8[5];
-    std::size_t bytes = 0;
-    for (int i = 0; i < 5; ++i) {
-        QString text = texts[i]->left(kTextLimit);
+    // Encoded on the stack: 20 characters take at most 60 bytes of UTF-8 (a surrogate pair,
+    // two characters, takes 4), so a row's texts need no heap at all.
+    unsigned char utf8[5 * (1 + 3 * kTextLimit)];
+    unsigned char* out = utf8;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    for (const QString* t : texts) {
+        QStringView text(*t);
+        if (text.size() > kTextLimit)
+            text = text.left(kTextLimit);
         // Half of a character outside the basic plane would come back as "?": drop it.
         if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
-        utf8[i] = text.toUtf8(); // 20 characters fit in 80 bytes
-        bytes += 1 + std::size_t(utf8[i].size());
+        unsigned char* lengthByte = out++;
+        char* end = encoder.appendToBuffer(reinterpret_cast<char*>(out), text);
+        *lengthByte = static_cast<unsigned char>(end - reinterpret_cast<char*>(out));
+        out = reinterpret_cast<unsigned char*>(end);
     }
+    const std::size_t bytes = std::size_t(out - utf8);
     const std::uint64_t pos = reserveText(bytes);
-    unsigned char* p = m_blocks[pos / kBlockSize].get() + pos % kBlockSize;
-    for (const QByteArray& t : utf8) {
-        *p++ = static_cast<unsigned char>(t.size());
-        std::memcpy(p, t.constData(), std::size_t(t.size()));
-        p += t.size();
-    }
+    std::memcpy(m_blocks[pos / kBlockSize].get() + pos % kBlockSize, utf8, bytes);
     m_entries.push_back({row.no.value_or(0), row.no.has_value() ? 1u : 0u, pos});
 }
 

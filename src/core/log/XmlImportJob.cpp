@@ -144,7 +144,9 @@ bool XmlImportJob::takeRow()
     LogRow row;
     bool seen[LogStore::FieldCount] = {};
     int state = 0;
-    for (const QXmlStreamAttribute& attr : m_reader.attributes()) {
+    // Const, so that walking the list never detaches (copies) it.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute& attr : attributes) {
         const QStringView name = attr.name();
         if (name == QLatin1String("RowState")) {
             state = attr.value().toInt();
@@ -160,7 +162,7 @@ bool XmlImportJob::takeRow()
         if (field < 0)
             continue; // not a field of the log: ignored as the data set ignores it
         seen[field] = true;
-        const QString value = attr.value().toString();
+        QString value = attr.value().toString();
         switch (field) {
         case LogStore::No: {
             bool ok = false;
@@ -172,19 +174,19 @@ bool XmlImportJob::takeRow()
             break;
         }
         case LogStore::Time:
-            row.time = value;
+            row.time = std::move(value);
             break;
         case LogStore::Value:
-            row.value = value;
+            row.value = std::move(value);
             break;
         case LogStore::Unit:
-            row.unit = value;
+            row.unit = std::move(value);
             break;
         case LogStore::Value2:
-            row.value2 = value;
+            row.value2 = std::move(value);
             break;
         case LogStore::Unit2:
-            row.unit2 = value;
+            row.unit2 = std::move(value);
             break;
         default:
             break;
