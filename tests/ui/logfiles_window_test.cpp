@@ -14,8 +14,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,8 +269,6 @@ TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
         preview->findChild<QPushButton*>(QStringLiteral("PreviewFirst"))->click();
         if (const QByteArray shots = qgetenv("QX740_SHOT_DIR"); !shots.isEmpty())
             preview->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview.png"));
-        // Saving as PDF from the preview uses the same pages.
-        EXPECT_TRUE(preview->savePdf(path("preview.pdf")));
         preview->findChild<QPushButton*>(QStringLiteral("PreviewClose"))->click();
     });
     watcher.start(10);
@@ -275,7 +276,49 @@ TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
     EXPECT_TRUE(activeInside);
     EXPECT_FALSE(w.PrintPreviewActive);
     EXPECT_EQ(pageSuffix, QStringLiteral(" of 2703"));
-    EXPECT_GT(QFileInfo(path("preview.pdf")).size(), 100000);
+}
+
+// The text of one page of a PDF, as pdftotext reads it.
+QString pdfPage(const QString& pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(WindowFiles, PreviewPrintsThroughAPrinterAndSavesAsPdf)
+{
+    fill(w, 40);
+    const LogStore& store = w.session().log().store();
+    const ReportLayout layout(store, store.size(), QStringLiteral("12/12/2026"));
+    ReportPreview preview(layout, &w);
+    // The printer path: what the print dialog hands over, here a PDF printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("printed.pdf"));
+    ASSERT_TRUE(preview.printTo(printer));
+    ASSERT_TRUE(preview.savePdf(path("saved.pdf")));
+    for (const char* file : {"printed.pdf", "saved.pdf"}) {
+        SCOPED_TRACE(file);
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = pdfPage(path(file), page);
+            EXPECT_TRUE(text.contains(QStringLiteral("TEST DATA REPORT")));
+            EXPECT_TRUE(text.contains(QStringLiteral("12/12/2026")));
+            EXPECT_TRUE(text.contains(
+                QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+2").arg(page))))
+                << text.toStdString();
+        }
+        EXPECT_TRUE(pdfPage(path(file), 2)
+                        .contains(QRegularExpression(QStringLiteral("\\b40\\s+12:00:00"))));
+    }
+    // A PDF that cannot be written says so.
+    const QStringList messages = withMessageBoxes(
+        QMessageBox::Ok, [&] { EXPECT_FALSE(preview.savePdf(path("no/dir/r.pdf"))); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Could not save the report to ")));
 }
 
 TEST_F(WindowFiles, AutosaveMenuItemAppendsRowsAndAFailureUnchecksIt)
