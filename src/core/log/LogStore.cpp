@@ -28,14 +28,18 @@ const unsigned char* LogStore::textAt(std::uint64_t pos) const
 
 void LogStore::append(const LogRow& row)
 {
-    const QString* texts[5] = {&row.time, &row.value, &row.unit, &row.value2, &row.unit2};
+    const QStringView texts[5] = {row.time, row.value, row.unit, row.value2, row.unit2};
+    append(row.no, texts);
+}
+
+void LogStore::append(std::optional<int> no, const QStringView (&texts)[5])
+{
     // Encoded on the stack: 20 characters take at most 60 bytes of UTF-8 (a surrogate pair,
     // two characters, takes 4), so a row's texts need no heap at all.
     unsigned char utf8[5 * (1 + 3 * kTextLimit)];
     unsigned char* out = utf8;
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    for (const QString* t : texts) {
-        QStringView text(*t);
+    for (QStringView text : texts) {
         if (text.size() > kTextLimit)
             text = text.left(kTextLimit);
         // Half of a character outside the basic plane would come back as "?": drop it.
@@ -49,7 +53,7 @@ void LogStore::append(const LogRow& row)
     const std::size_t bytes = std::size_t(out - utf8);
     const std::uint64_t pos = reserveText(bytes);
     std::memcpy(m_blocks[pos / kBlockSize].get() + pos % kBlockSize, utf8, bytes);
-    m_entries.push_back({row.no.value_or(0), row.no.has_value() ? 1u : 0u, pos});
+    m_entries.push_back({no.value_or(0), no.has_value() ? 1u : 0u, pos});
 }
 
 void LogStore::clear()

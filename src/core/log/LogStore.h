@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <deque>
@@ -34,6 +35,8 @@ public:
 
     // Appends a row; texts longer than kTextLimit characters are cut.
     void append(const LogRow& row);
+    // The same from views of the five texts (time, Value, Unit, Value2, Unit2).
+    void append(std::optional<int> no, const QStringView (&texts)[5]);
     void clear();
 
     qsizetype size() const { return qsizetype(m_entries.size()); }

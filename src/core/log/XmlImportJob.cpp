@@ -141,11 +141,12 @@ bool XmlImportJob::takeRow()
 {
     if (!m_fieldsChecked)
         return fail(QStringLiteral("a row comes before the field descriptions"));
-    LogRow row;
+    // Views into the reader's attributes: the texts are copied only into the store.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    std::optional<int> no;
+    QStringView texts[LogStore::FieldCount - 1];
     bool seen[LogStore::FieldCount] = {};
     int state = 0;
-    // Const, so that walking the list never detaches (copies) it.
-    const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute& attr : attributes) {
         const QStringView name = attr.name();
         if (name == QLatin1String("RowState")) {
@@ -162,38 +163,24 @@ bool XmlImportJob::takeRow()
         if (field < 0)
             continue; // not a field of the log: ignored as the data set ignores it
         seen[field] = true;
-        QString value = attr.value().toString();
-        switch (field) {
-        case LogStore::No: {
-            bool ok = false;
-            row.no = value.toInt(&ok);
-            if (!ok)
-                return fail(QStringLiteral("row %1: No \"%2\" is not a whole number")
-                                .arg(m_staged.size() + 1)
-                                .arg(value.left(40)));
-            break;
+        if (field != LogStore::No) {
+            texts[field - 1] = attr.value();
+            continue;
         }
-        case LogStore::Time:
-            row.time = std::move(value);
-            break;
-        case LogStore::Value:
-            row.value = std::move(value);
-            break;
-        case LogStore::Unit:
-            row.unit = std::move(value);
-            break;
-        case LogStore::Value2:
-            row.value2 = std::move(value);
-            break;
-        case LogStore::Unit2:
-            row.unit2 = std::move(value);
-            break;
-        default:
-            break;
-        }
+        bool ok = false;
+        no = attr.value().toInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("row %1: No \"%2\" is not a whole number")
+                            .arg(m_staged.size() + 1)
+                            .arg(attr.value().left(40).toString()));
     }
     if (state & kOriginal) {
-        m_original = row; // shown only through the change that follows it
+        // Shown only through the change that follows it.
+        m_original.no = no;
+        QString* keep[] = {&m_original.time, &m_original.value, &m_original.unit,
+                           &m_original.value2, &m_original.unit2};
+        for (int f = 0; f < LogStore::FieldCount - 1; ++f)
+            *keep[f] = texts[f].toString();
         return true;
     }
     if (state & kDeleted)
@@ -201,15 +188,14 @@ bool XmlImportJob::takeRow()
     if (state & kModified) {
         // A change carries the fields it changed; the others are the original's.
         if (!seen[LogStore::No])
-            row.no = m_original.no;
-        QString* mine[] = {&row.time, &row.value, &row.unit, &row.value2, &row.unit2};
+            no = m_original.no;
         const QString* orig[] = {&m_original.time, &m_original.value, &m_original.unit,
                                  &m_original.value2, &m_original.unit2};
         for (int f = LogStore::Time; f < LogStore::FieldCount; ++f)
             if (!seen[f])
-                *mine[f - 1] = *orig[f - 1];
+                texts[f - 1] = *orig[f - 1];
     }
-    m_staged.append(row);
+    m_staged.append(no, texts);
     return true;
 }
 
