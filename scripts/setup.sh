@@ -11,6 +11,7 @@ packages=(
   libhidapi-dev
   fonts-dseg fonts-liberation
   xvfb xauth clang-format
+  poppler-utils
 )
 
 missing=()

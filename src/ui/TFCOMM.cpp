@@ -6,6 +6,7 @@
 #include "SerialPortComm2.h"
 #include "TCComm.h"
 #include "WindowPlacement.h"
+#include "log/AutosaveWriter.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -32,6 +33,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     m_cComm1->OnReceiveData = [this](const char* buffer, quint32 length) {
         m_session->CComm1ReceiveData(buffer, qsizetype(length));
     };
+    m_autosave = std::make_unique<AutosaveWriter>(*m_session);
 
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
@@ -50,6 +52,9 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     connect(m_port.get(), &ByteSource::lost, this, &TFCOMM::onPortLost);
     connect(m_session.get(), &MeterSession::beep, this, [] { QApplication::beep(); });
     connect(m_session.get(), &MeterSession::errorRaised, this, &TFCOMM::showError);
+    // Queued: the failure is found inside a decoder call, the message waits until it returns.
+    connect(m_autosave.get(), &AutosaveWriter::failed, this, &TFCOMM::autosaveFailed,
+            Qt::QueuedConnection);
 
     m_conTimer.setParent(this);
     m_conTimer.setObjectName(QStringLiteral("ConTimer"));

@@ -20,7 +20,9 @@ class QPushButton;
 
 namespace qx740 {
 
+class AutosaveWriter;
 class ByteSource;
+class LogFileJob;
 class LcdPanelWidget;
 class LimitPanel;
 class LinkPicture;
@@ -56,6 +58,21 @@ public:
     void FillClick();
     bool isConnected() const { return m_connected; }
 
+    // Log files, the report and autosave (LogFileActions.cpp).
+    void saveasClick();
+    void SpeedButton2Click();
+    void BtPrintClick();
+    void AutosaveClick();
+    // Exports the log to the file, with progress and the outcome's message; true on success.
+    bool exportLog(const QString& fileName);
+    // Imports the file into the log, asking before an XML file replaces rows; true on success.
+    bool importLog(const QString& fileName);
+    // Starts appending every logged row to the file; reports a failure.
+    bool startAutosave(const QString& fileName);
+    AutosaveWriter& autosave() { return *m_autosave; }
+    // True while the report preview is open: USB frames are then not decoded.
+    bool PrintPreviewActive = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +86,9 @@ private:
     void onPortLost(const QString& message);
     void showError(const QString& message);
     bool askQuit();
+    // Runs a file job to its end; a progress dialog that can cancel it appears when it lasts.
+    void runJob(LogFileJob& job, const QString& label);
+    void autosaveFailed(const QString& fileName, const QString& reason);
 
     SystemClock m_clock;
     std::unique_ptr<MeterSession> m_session;
@@ -87,6 +107,9 @@ private:
     QAction* m_stop = nullptr;
     QAction* m_fillAction = nullptr;
     QActionGroup* m_limitGroup = nullptr;
+    QAction* m_autosaveAction = nullptr;
+    std::unique_ptr<AutosaveWriter> m_autosave;
+    bool m_jobRunning = false;
 
     LcdPanelWidget* m_lcd = nullptr;
     LimitPanel* m_limitPanel = nullptr;

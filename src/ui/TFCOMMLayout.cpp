@@ -117,7 +117,11 @@ void TFCOMM::buildMenu()
     QMenu* record = named(bar->addMenu(QStringLiteral("Record")), "Record1");
     connect(named(record->addAction(QStringLiteral("New")), "New1"), &QAction::triggered, this,
             &TFCOMM::RecordNewClick);
-    named(record->addAction(QStringLiteral("Save")), "Save1")->setEnabled(false);
+    connect(named(record->addAction(QStringLiteral("Save")), "Save1"), &QAction::triggered, this,
+            &TFCOMM::saveasClick);
+    m_autosaveAction = named(record->addAction(QString::fromLatin1(texts::kAutosave)), "Autosave");
+    m_autosaveAction->setCheckable(true);
+    connect(m_autosaveAction, &QAction::triggered, this, &TFCOMM::AutosaveClick);
     named(record->addSeparator(), "N3");
     m_limitGroup = new QActionGroup(this);
     for (int i = 0; i < int(std::size(kRecordLimits)); ++i) {
@@ -191,13 +195,15 @@ void TFCOMM::buildClientArea()
     auto* recordNew = toolButton(area, "RecordNew", "Close Data", {296, 312, 25, 21},
                                  QStyle::SP_DialogDiscardButton);
     connect(recordNew, &QToolButton::clicked, this, &TFCOMM::RecordNewClick);
-    toolButton(area, "OpenDataFiles", "Open old data files", {318, 312, 27, 21},
-               QStyle::SP_DialogOpenButton)
-        ->setEnabled(false);
-    toolButton(area, "saveas", "Save data files", {340, 312, 23, 21}, QStyle::SP_DialogSaveButton)
-        ->setEnabled(false);
-    toolButton(area, "BtPrint", "Print", {363, 312, 31, 21}, QStyle::SP_FileDialogDetailedView)
-        ->setEnabled(false);
+    connect(toolButton(area, "OpenDataFiles", texts::kOpenHint, {318, 312, 27, 21},
+                       QStyle::SP_DialogOpenButton),
+            &QToolButton::clicked, this, &TFCOMM::SpeedButton2Click);
+    connect(toolButton(area, "saveas", texts::kSaveHint, {340, 312, 23, 21},
+                       QStyle::SP_DialogSaveButton),
+            &QToolButton::clicked, this, &TFCOMM::saveasClick);
+    connect(toolButton(area, "BtPrint", texts::kPrintHint, {363, 312, 31, 21},
+                       QStyle::SP_FileDialogDetailedView),
+            &QToolButton::clicked, this, &TFCOMM::BtPrintClick);
 
     m_grid = new LogGrid(area);
     m_grid->setGeometry(3, 336, 398, 220);

@@ -5,7 +5,7 @@ namespace qx740::cli {
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: qx740-cli (--port DEVICE | --replay FILE) [options]\n"
+        "Usage: qx740-cli [--port DEVICE | --replay FILE] [options]\n"
         "\n"
         "Runs the QX-740 meter logic without a window: assembles the serial bytes into frames,\n"
         "decodes them, judges and logs the readings exactly as the window does.\n"
@@ -40,6 +40,20 @@ QString helpText()
         "  --json               instead, one JSON object per line after every decoder call:\n"
         "                       t, decoder, lcd, captions, shown, value, unit, value2, unit2,\n"
         "                       count, number, logged, no, bar\n"
+        "\n"
+        "Log files:\n"
+        "  --import FILE        load FILE into the log before the first byte, as \"Open old data\n"
+        "                       files\" does (repeatable, in order): FILE.xml replaces the rows,\n"
+        "                       any other name is read as text and appended. A failure prints\n"
+        "                       \"Failed to Load File!\", keeps the rows read before it, and the\n"
+        "                       run goes on to exit 1\n"
+        "  --export FILE        at the end, write the whole log as Record > Save does: XML for\n"
+        "                       names ending in .xml, tab-separated text otherwise (.xls added\n"
+        "                       to a name without extension). With no source the run only\n"
+        "                       converts: qx740-cli --import a.txt --export a.xml\n"
+        "  --autosave FILE      append every logged row to FILE as it is logged (the header\n"
+        "                       first when FILE is new or empty)\n"
+        "  --report FILE.pdf    at the end, write the TEST DATA REPORT of the log as PDF\n"
         "\n"
         "Errors go to standard error with a non-zero exit status (2: bad arguments, 1: "
         "failure).\n");
@@ -86,11 +100,24 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                    a == QLatin1String("--baud") || a == QLatin1String("--duration") ||
                    a == QLatin1String("--assembler") || a == QLatin1String("--high") ||
                    a == QLatin1String("--low") || a == QLatin1String("--interval") ||
-                   a == QLatin1String("--max-records") || a == QLatin1String("--start-time")) {
+                   a == QLatin1String("--max-records") || a == QLatin1String("--start-time") ||
+                   a == QLatin1String("--import") || a == QLatin1String("--export") ||
+                   a == QLatin1String("--autosave") || a == QLatin1String("--report")) {
             if (!value(&v))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
+            if (v.isEmpty() && (a == QLatin1String("--import") || a == QLatin1String("--export") ||
+                                a == QLatin1String("--autosave") || a == QLatin1String("--report")))
+                return fail(QStringLiteral("%1 needs a file name").arg(a));
             if (a == QLatin1String("--port")) {
                 o.port = v;
+            } else if (a == QLatin1String("--import")) {
+                o.imports << v;
+            } else if (a == QLatin1String("--export")) {
+                o.exportFile = v;
+            } else if (a == QLatin1String("--autosave")) {
+                o.autosaveFile = v;
+            } else if (a == QLatin1String("--report")) {
+                o.reportFile = v;
             } else if (a == QLatin1String("--replay")) {
                 o.replay = v;
             } else if (a == QLatin1String("--baud")) {
@@ -142,8 +169,12 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(a));
         }
     }
-    if (o.port.isEmpty() == o.replay.isEmpty())
-        return fail(QStringLiteral("give exactly one of --port DEVICE and --replay FILE"));
+    if (!o.port.isEmpty() && !o.replay.isEmpty())
+        return fail(QStringLiteral("give only one of --port DEVICE and --replay FILE"));
+    // Without a source the run only converts the imported files.
+    if (o.port.isEmpty() && o.replay.isEmpty() && o.exportFile.isEmpty() && o.reportFile.isEmpty())
+        return fail(QStringLiteral("give one of --port DEVICE and --replay FILE (or --export or "
+                                   "--report to convert files)"));
     if (o.duration && o.port.isEmpty())
         return fail(QStringLiteral("--duration applies only to --port"));
     return o;

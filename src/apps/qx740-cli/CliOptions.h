@@ -25,6 +25,10 @@ struct CliOptions
     std::optional<int> maxRecords;
     QTime startTime = QTime(0, 0);
     bool json = false;
+    QStringList imports;  // loaded into the log before the first byte, in order
+    QString exportFile;   // the whole log written here at the end
+    QString autosaveFile; // every logged row appended here as it is logged
+    QString reportFile;   // the report written here as PDF at the end
 };
 
 // Parses arguments (without the program name). On failure returns nullopt and sets *error;

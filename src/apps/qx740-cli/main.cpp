@@ -1,5 +1,6 @@
 // qx740-cli: the meter logic without a window, for headless logging and decoding captures.
 #include "CliOptions.h"
+#include "LogFileOptions.h"
 
 #include "SerialPortComm2.h"
 #include "TCCommSource.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -82,7 +84,7 @@ void connectOutput(MeterSession& session, bool json, std::function<double()> sec
                      [](const QString& m) { writeErr(m); });
 }
 
-int runReplay(const cli::CliOptions& o, const QString& decimalPoint)
+int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFileOptions& files)
 {
     QFile in;
     const bool opened = o.replay == QLatin1String("-")
@@ -100,9 +102,21 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint)
     MeterSession session(flags, decimalPoint, clock);
     if (!applyOptions(session, o))
         return 2;
+    if (!files.beforeRun(session))
+        return 1;
     connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
     clock.feed(session, bytes);
-    return 0;
+    return files.afterRun(session);
+}
+
+// No source: the imported files go straight to the export and the report.
+int runFiles(const QString& decimalPoint, cli::LogFileOptions& files)
+{
+    SystemClock clock;
+    MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock);
+    if (!files.beforeRun(session))
+        return 1;
+    return files.afterRun(session);
 }
 
 int signalPipe[2] = {-1, -1};
@@ -113,7 +127,8 @@ void onSignal(int)
     [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
 }
 
-int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& decimalPoint)
+int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& decimalPoint,
+            cli::LogFileOptions& files)
 {
     const ModelFlags flags = ModelFlags::thisBuild();
     SystemClock clock;
@@ -133,6 +148,9 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
         writeErr(error);
         return 1;
     }
+    // Imports before the first byte is handled: bytes arrive only once the event loop runs.
+    if (!files.beforeRun(session))
+        return 1;
     QElapsedTimer elapsed;
     elapsed.start();
     connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
@@ -161,14 +179,22 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     }
     app.exec();
     port->close();
-    return status;
+    return std::max(status, files.afterRun(session));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Drawing the report needs fonts, which a GUI application provides; nothing is shown.
+    std::unique_ptr<QCoreApplication> appHolder;
+    if (cli::LogFileOptions::wantsReport(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        appHolder = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        appHolder = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *appHolder;
     QString error, help;
     const auto options = cli::parseArguments(app.arguments().mid(1), &error, &help);
     if (!options) {
@@ -180,7 +206,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString decimalPoint = QLocale::system().decimalPoint();
+    cli::LogFileOptions files(*options, [](const QString& m) { writeErr(m); });
     if (!options->replay.isEmpty())
-        return runReplay(*options, decimalPoint);
-    return runLive(app, *options, decimalPoint);
+        return runReplay(*options, decimalPoint, files);
+    if (options->port.isEmpty())
+        return runFiles(decimalPoint, files);
+    return runLive(app, *options, decimalPoint, files);
 }

@@ -1,6 +1,7 @@
 #include "LogStore.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
 
 #include <cstring>
 
@@ -27,25 +28,32 @@ const unsigned char* LogStore::textAt(std::uint64_t pos) const
 
 void LogStore::append(const LogRow& row)
 {
-    const QString* texts[5] = {&row.time, &row.value, &row.unit, &row.value2, &row.unit2};
-    QByteArray utf8[5];
-    std::size_t bytes = 0;
-    for (int i = 0; i < 5; ++i) {
-        QString text = texts[i]->left(kTextLimit);
+    const QStringView texts[5] = {row.time, row.value, row.unit, row.value2, row.unit2};
+    append(row.no, texts);
+}
+
+void LogStore::append(std::optional<int> no, const QStringView (&texts)[5])
+{
+    // Encoded on the stack: 20 characters take at most 60 bytes of UTF-8 (a surrogate pair,
+    // two characters, takes 4), so a row's texts need no heap at all.
+    unsigned char utf8[5 * (1 + 3 * kTextLimit)];
+    unsigned char* out = utf8;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    for (QStringView text : texts) {
+        if (text.size() > kTextLimit)
+            text = text.left(kTextLimit);
         // Half of a character outside the basic plane would come back as "?": drop it.
         if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
-        utf8[i] = text.toUtf8(); // 20 characters fit in 80 bytes
-        bytes += 1 + std::size_t(utf8[i].size());
+        unsigned char* lengthByte = out++;
+        char* end = encoder.appendToBuffer(reinterpret_cast<char*>(out), text);
+        *lengthByte = static_cast<unsigned char>(end - reinterpret_cast<char*>(out));
+        out = reinterpret_cast<unsigned char*>(end);
     }
+    const std::size_t bytes = std::size_t(out - utf8);
     const std::uint64_t pos = reserveText(bytes);
-    unsigned char* p = m_blocks[pos / kBlockSize].get() + pos % kBlockSize;
-    for (const QByteArray& t : utf8) {
-        *p++ = static_cast<unsigned char>(t.size());
-        std::memcpy(p, t.constData(), std::size_t(t.size()));
-        p += t.size();
-    }
-    m_entries.push_back({row.no.value_or(0), row.no.has_value() ? 1u : 0u, pos});
+    std::memcpy(m_blocks[pos / kBlockSize].get() + pos % kBlockSize, utf8, bytes);
+    m_entries.push_back({no.value_or(0), no.has_value() ? 1u : 0u, pos});
 }
 
 void LogStore::clear()
@@ -64,16 +72,29 @@ std::optional<int> LogStore::no(qsizetype i) const
     return e.no;
 }
 
+QByteArrayView LogStore::utf8(qsizetype i, Field f) const
+{
+    const unsigned char* p = textAt(m_entries[std::size_t(i)].textPos);
+    for (int k = Time; k < f; ++k)
+        p += 1 + *p;
+    return QByteArrayView(reinterpret_cast<const char*>(p + 1), *p);
+}
+
 QString LogStore::field(qsizetype i, Field f) const
 {
     if (f == No) {
         const auto n = no(i);
         return n ? QString::number(*n) : QString();
     }
-    const unsigned char* p = textAt(m_entries[std::size_t(i)].textPos);
-    for (int k = Time; k < f; ++k)
-        p += 1 + *p;
-    return QString::fromUtf8(reinterpret_cast<const char*>(p + 1), *p);
+    const QByteArrayView t = utf8(i, f);
+    return QString::fromUtf8(t.data(), t.size());
+}
+
+void LogStore::swap(LogStore& other) noexcept
+{
+    m_entries.swap(other.m_entries);
+    m_blocks.swap(other.m_blocks);
+    std::swap(m_blockUsed, other.m_blockUsed);
 }
 
 LogRow LogStore::row(qsizetype i) const

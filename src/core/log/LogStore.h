@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <deque>
@@ -33,6 +35,8 @@ public:
 
     // Appends a row; texts longer than kTextLimit characters are cut.
     void append(const LogRow& row);
+    // The same from views of the five texts (time, Value, Unit, Value2, Unit2).
+    void append(std::optional<int> no, const QStringView (&texts)[5]);
     void clear();
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
@@ -40,6 +44,10 @@ public:
     // One field as text; No as decimal text (empty when the row has none).
     QString field(qsizetype i, Field f) const;
     std::optional<int> no(qsizetype i) const;
+    // A text field's stored UTF-8 bytes (not No), valid until the store is cleared.
+    QByteArrayView utf8(qsizetype i, Field f) const;
+    // Exchanges the rows of two stores.
+    void swap(LogStore& other) noexcept;
 
     // Bytes held for rows, for the memory budget.
     std::size_t bytesUsed() const;

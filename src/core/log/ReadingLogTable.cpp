@@ -26,6 +26,28 @@ void ReadingLogTable::append(const LogRow& row)
         endInsertRows();
 }
 
+void ReadingLogTable::append(const std::vector<LogRow>& rows)
+{
+    if (rows.empty())
+        return;
+    const qsizetype n = m_store.size();
+    const qsizetype last = n + qsizetype(rows.size()) - 1;
+    const bool visible = last < std::numeric_limits<int>::max();
+    if (visible)
+        beginInsertRows({}, int(n), int(last));
+    for (const LogRow& row : rows)
+        m_store.append(row);
+    if (visible)
+        endInsertRows();
+}
+
+void ReadingLogTable::replaceRows(LogStore& rows)
+{
+    beginResetModel();
+    m_store.swap(rows);
+    endResetModel();
+}
+
 void ReadingLogTable::clear()
 {
     beginResetModel();

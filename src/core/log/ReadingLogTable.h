@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <vector>
+
 namespace qx740 {
 
 // The reading log table: its rows, offered to views as a six-column table model
@@ -18,6 +20,10 @@ public:
     static QString fieldName(int column);
 
     void append(const LogRow& row);
+    // Appends many rows with one notice to views.
+    void append(const std::vector<LogRow>& rows);
+    // Replaces every row by the rows of `rows`, which receives the old ones.
+    void replaceRows(LogStore& rows);
     void clear();
     qsizetype size() const { return m_store.size(); }
     const LogStore& store() const { return m_store; }

@@ -34,4 +34,27 @@ inline constexpr char kTitle471[] = "RK471 USB Interface Program _Ver: 1.00";
 inline constexpr char kTitleQX5190[] = "QX5190 USB Interface Program _Ver: 1.00";
 inline constexpr char kTitle424[] = "RK424 Interface Program _Ver: 1.00";
 
+// Log files.
+inline constexpr char kSaveScussPrefix[] = "Save table to specified file: ";
+inline constexpr char kSaveScussSuffix[] = " Scuss!";
+inline constexpr char kCouldNotSave[] = "Could not save table to specified file: ";
+inline constexpr char kFailedToLoad[] = "Failed to Load File!";
+// Asked before an XML file replaces the rows of the log; %1 is the number of rows.
+inline constexpr char kReplaceQuestion[] =
+    "Replace the %1 rows of the log with the rows of the file?";
+inline constexpr char kOpenHint[] = "Open old data files";
+inline constexpr char kSaveHint[] = "Save data files";
+inline constexpr char kPrintHint[] = "Print";
+// The dialogs' filter: Excel File(*.xls)|*.xls|Txt File(*.txt)|*.txt, in Qt's notation.
+inline constexpr char kLogFileFilter[] = "Excel File(*.xls);;Txt File(*.txt)";
+inline constexpr char kDefaultExtension[] = "xls";
+inline constexpr char kAutosave[] = "Autosave...";
+inline constexpr char kAutosaveStopped[] = "Autosave stopped: could not write to ";
+
+// The printed report.
+inline constexpr char kReportTitle[] = "TEST DATA REPORT";
+inline constexpr char kPrintDate[] = "Print Date:";
+inline constexpr char kThePage[] = "The Page";
+inline constexpr char kOf[] = "Of";
+
 } // namespace qx740::texts

@@ -1,0 +1,143 @@
+#include "LogExportJob.h"
+
+#include "LogFileName.h"
+#include "TextExport.h"
+#include "XmlDataPacket.h"
+
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace qx740 {
+
+namespace {
+constexpr qsizetype kBufferBytes = 1 << 18;
+
+// Trims bytes 0 to 32 from both ends, as the text export trims every text field. UTF-8
+// continuation bytes are all above 127, so trimming bytes equals trimming characters.
+QByteArrayView trimmedBytes(QByteArrayView t)
+{
+    qsizetype b = 0, e = t.size();
+    while (b < e && static_cast<unsigned char>(t[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(t[e - 1]) <= 32)
+        --e;
+    return t.sliced(b, e - b);
+}
+} // namespace
+
+LogExportJob::LogExportJob(const LogStore& store, const QString& fileName)
+    : LogFileJob(fileName), m_store(store), m_total(store.size()),
+      m_xml(LogFileName::isXml(fileName))
+{
+}
+
+LogExportJob::~LogExportJob() = default;
+
+int LogExportJob::permille() const
+{
+    return m_total == 0 ? 1000 : int(m_rows * 1000 / m_total);
+}
+
+bool LogExportJob::open()
+{
+    m_file = std::make_unique<QSaveFile>(fileName());
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        const QString reason = m_file->errorString();
+        m_file.reset();
+        return fail(reason);
+    }
+    m_buffer.reserve(kBufferBytes + 4096);
+    if (m_xml) {
+        m_device.setBuffer(&m_buffer);
+        m_device.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QXmlStreamWriter>(&m_device);
+        XmlDataPacket::writeStart(*m_writer);
+    } else {
+        m_buffer += TextExport::headerLine();
+    }
+    return true;
+}
+
+bool LogExportJob::work(int maxRows)
+{
+    if (!m_file && !open())
+        return false;
+    const qsizetype end = std::min(m_total, m_rows + maxRows);
+    if (m_xml)
+        writeXmlRows(end);
+    else
+        writeTextRows(end);
+    if ((m_xml && m_writer->hasError()) || !flushBuffer()) {
+        const QString reason = m_file->errorString();
+        m_writer.reset();
+        m_file.reset(); // removes the temporary file
+        return fail(reason);
+    }
+    if (m_rows < m_total)
+        return true;
+    return finish();
+}
+
+void LogExportJob::writeTextRows(qsizetype end)
+{
+    for (; m_rows < end; ++m_rows) {
+        if (const auto no = m_store.no(m_rows))
+            m_buffer += QByteArray::number(*no);
+        for (int f = LogStore::Time; f < LogStore::FieldCount; ++f) {
+            const QByteArrayView t = trimmedBytes(m_store.utf8(m_rows, LogStore::Field(f)));
+            m_buffer += '\t';
+            if (t.isEmpty())
+                m_buffer += "NULL";
+            else
+                m_buffer += t;
+        }
+        m_buffer += "\r\n";
+    }
+}
+
+bool LogExportJob::flushBuffer()
+{
+    if (m_buffer.size() < kBufferBytes && m_rows < m_total)
+        return true;
+    const bool ok = m_file->write(m_buffer) == m_buffer.size();
+    m_buffer.clear();
+    if (m_xml)
+        m_device.seek(0);
+    return ok;
+}
+
+void LogExportJob::writeXmlRows(qsizetype end)
+{
+    for (; m_rows < end; ++m_rows)
+        XmlDataPacket::writeRow(*m_writer, m_store, m_rows);
+}
+
+bool LogExportJob::finish()
+{
+    if (m_xml) {
+        XmlDataPacket::writeEnd(*m_writer);
+        if (m_writer->hasError() || !flushBuffer()) {
+            const QString reason = m_file->errorString();
+            m_writer.reset();
+            m_file.reset();
+            return fail(reason);
+        }
+        m_writer.reset();
+    }
+    // Flushes, syncs and renames the temporary file over the target.
+    if (!m_file->commit()) {
+        const QString reason = m_file->errorString();
+        m_file.reset();
+        return fail(reason);
+    }
+    m_file.reset();
+    return false;
+}
+
+void LogExportJob::cancelled()
+{
+    m_writer.reset();
+    m_file.reset(); // removes the temporary file; the target is untouched
+}
+
+} // namespace qx740

@@ -1,0 +1,28 @@
+#include "LogFileName.h"
+
+#include "shell/Texts.h"
+
+namespace qx740::LogFileName {
+
+QString extension(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot < slash)
+        return {};
+    return fileName.mid(dot);
+}
+
+bool isXml(const QString& fileName)
+{
+    return extension(fileName) == QLatin1String(".xml");
+}
+
+QString withDefaultExtension(const QString& fileName)
+{
+    if (fileName.isEmpty() || !extension(fileName).isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + QLatin1String(texts::kDefaultExtension);
+}
+
+} // namespace qx740::LogFileName

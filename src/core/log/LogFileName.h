@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace qx740::LogFileName {
+
+// The extension of a file name: from the last "." of its name part (after the last "/") to
+// the end, dot included; empty when the name part has no dot.
+QString extension(const QString& fileName);
+// True when the log is written and read as XML: the extension is ".xml", in lower case only
+// (a name ending in ".XML" is text).
+bool isXml(const QString& fileName);
+// The name with ".xls" appended when it has no extension, as the save dialog completes it.
+QString withDefaultExtension(const QString& fileName);
+
+} // namespace qx740::LogFileName

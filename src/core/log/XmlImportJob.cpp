@@ -1,0 +1,211 @@
+#include "XmlImportJob.h"
+
+#include "ReadingLogTable.h"
+#include "XmlDataPacket.h"
+
+namespace qx740 {
+
+namespace {
+// Row states of the data set's change log.
+constexpr int kOriginal = 1; // the row as it was before a change that follows it
+constexpr int kDeleted = 2;
+constexpr int kModified = 8;
+
+// Integer field types whose every value fits the log's signed 32-bit No.
+bool isIntegerType(const QString& t)
+{
+    return t == QLatin1String("i4") || t == QLatin1String("i2") || t == QLatin1String("i1") ||
+           t == QLatin1String("ui2") || t == QLatin1String("ui1");
+}
+
+bool isTextType(const QString& t)
+{
+    return t == QLatin1String("string") || t == QLatin1String("string.uni");
+}
+} // namespace
+
+XmlImportJob::XmlImportJob(ReadingLogTable& table, const QString& fileName)
+    : LogFileJob(fileName), m_table(table), m_file(fileName)
+{
+}
+
+int XmlImportJob::permille() const
+{
+    return m_size <= 0 ? 0 : int(std::min<qint64>(1000, m_file.pos() * 1000 / m_size));
+}
+
+bool XmlImportJob::work(int maxRows)
+{
+    if (!m_file.isOpen()) {
+        if (!m_file.open(QIODevice::ReadOnly))
+            return fail(m_file.errorString());
+        m_size = m_file.size();
+        m_reader.setNamespaceProcessing(false);
+    }
+    const qsizetype before = m_staged.size();
+    while (m_staged.size() - before < maxRows) {
+        m_rows = m_staged.size();
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            return fail(QStringLiteral("the file declares a document type, which is refused"));
+        case QXmlStreamReader::EntityReference:
+            return fail(QStringLiteral("the file refers to an entity, which is refused"));
+        case QXmlStreamReader::StartElement:
+            ++m_depth;
+            if (!startElement())
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (m_depth == 2 && m_reader.name() == QLatin1String("METADATA") && !checkFields())
+                return false;
+            --m_depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            // The reader is fed in large blocks, which is faster than letting it read the file.
+            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError &&
+                !m_file.atEnd()) {
+                const QByteArray block = m_file.read(1 << 20);
+                if (block.isEmpty() && m_file.error() != QFileDevice::NoError)
+                    return fail(m_file.errorString());
+                m_reader.addData(block);
+                break;
+            }
+            return fail(QStringLiteral("not well-formed XML at line %1: %2")
+                            .arg(m_reader.lineNumber())
+                            .arg(m_reader.errorString()));
+        case QXmlStreamReader::EndDocument:
+            if (!m_sawRoot)
+                return fail(QStringLiteral("no data packet in the file"));
+            if (!m_fieldsChecked)
+                return fail(QStringLiteral("the data packet describes no fields"));
+            m_rows = m_staged.size();
+            m_table.replaceRows(m_staged);
+            m_staged.clear();
+            return false;
+        default:
+            break;
+        }
+    }
+    m_rows = m_staged.size();
+    return true;
+}
+
+bool XmlImportJob::startElement()
+{
+    const QStringView name = m_reader.name();
+    if (m_depth == 1) {
+        if (name != QLatin1String("DATAPACKET"))
+            return fail(QStringLiteral("the file is not a data packet (its root is <%1>)")
+                            .arg(name.toString()));
+        m_sawRoot = true;
+        return true;
+    }
+    if (m_depth == 4 && name == QLatin1String("FIELD"))
+        return takeField();
+    if (m_depth == 3 && name == QLatin1String("ROW"))
+        return takeRow();
+    return true; // METADATA, FIELDS, PARAMS, ROWDATA and anything else are containers
+}
+
+bool XmlImportJob::takeField()
+{
+    const QXmlStreamAttributes a = m_reader.attributes();
+    const QString attrname = a.value(QLatin1String("attrname")).toString();
+    const QString type = a.value(QLatin1String("fieldtype")).toString();
+    ++m_fieldCount;
+    for (int f = LogStore::No; f < LogStore::FieldCount; ++f) {
+        if (attrname.compare(XmlDataPacket::fieldName(LogStore::Field(f)), Qt::CaseInsensitive))
+            continue;
+        const bool fits = f == LogStore::No ? isIntegerType(type) : isTextType(type);
+        if (!fits)
+            return fail(QStringLiteral("the field %1 has the type \"%2\"").arg(attrname, type));
+        for (auto it = m_fieldOf.cbegin(); it != m_fieldOf.cend(); ++it)
+            if (it.value() == f)
+                return fail(QStringLiteral("the field %1 is described twice").arg(attrname));
+        m_fieldOf.insert(attrname, LogStore::Field(f));
+        m_attrNames[f] = attrname;
+        return true;
+    }
+    return fail(QStringLiteral("the log has no field \"%1\"").arg(attrname));
+}
+
+bool XmlImportJob::checkFields()
+{
+    if (m_fieldCount != LogStore::FieldCount || m_fieldOf.size() != LogStore::FieldCount)
+        return fail(QStringLiteral("the data packet has %1 fields, the log six").arg(m_fieldCount));
+    m_fieldsChecked = true;
+    return true;
+}
+
+bool XmlImportJob::takeRow()
+{
+    if (!m_fieldsChecked)
+        return fail(QStringLiteral("a row comes before the field descriptions"));
+    // Views into the reader's attributes: the texts are copied only into the store.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    std::optional<int> no;
+    QStringView texts[LogStore::FieldCount - 1];
+    bool seen[LogStore::FieldCount] = {};
+    int state = 0;
+    for (const QXmlStreamAttribute& attr : attributes) {
+        const QStringView name = attr.name();
+        if (name == QLatin1String("RowState")) {
+            state = attr.value().toInt();
+            continue;
+        }
+        int field = -1;
+        for (int f = 0; f < LogStore::FieldCount; ++f) {
+            if (m_attrNames[f] == name) {
+                field = f;
+                break;
+            }
+        }
+        if (field < 0)
+            continue; // not a field of the log: ignored as the data set ignores it
+        seen[field] = true;
+        if (field != LogStore::No) {
+            texts[field - 1] = attr.value();
+            continue;
+        }
+        bool ok = false;
+        no = attr.value().toInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("row %1: No \"%2\" is not a whole number")
+                            .arg(m_staged.size() + 1)
+                            .arg(attr.value().left(40).toString()));
+    }
+    if (state & kOriginal) {
+        // Shown only through the change that follows it.
+        m_original.no = no;
+        QString* keep[] = {&m_original.time, &m_original.value, &m_original.unit,
+                           &m_original.value2, &m_original.unit2};
+        for (int f = 0; f < LogStore::FieldCount - 1; ++f)
+            *keep[f] = texts[f].toString();
+        return true;
+    }
+    if (state & kDeleted)
+        return true;
+    if (state & kModified) {
+        // A change carries the fields it changed; the others are the original's.
+        if (!seen[LogStore::No])
+            no = m_original.no;
+        const QString* orig[] = {&m_original.time, &m_original.value, &m_original.unit,
+                                 &m_original.value2, &m_original.unit2};
+        for (int f = LogStore::Time; f < LogStore::FieldCount; ++f)
+            if (!seen[f])
+                texts[f - 1] = *orig[f - 1];
+    }
+    m_staged.append(no, texts);
+    return true;
+}
+
+void XmlImportJob::cancelled()
+{
+    // The user agreed to replace the log: the rows read so far replace it.
+    m_rows = m_staged.size();
+    m_table.replaceRows(m_staged);
+    m_staged.clear();
+    m_file.close();
+}
+
+} // namespace qx740

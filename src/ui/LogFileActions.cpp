@@ -1,0 +1,199 @@
+// The window's log files: export, import, the printed report and autosave.
+#include "TFCOMM.h"
+
+#include "ReportPreview.h"
+#include "log/AutosaveWriter.h"
+#include "log/LogExportJob.h"
+#include "log/LogFileName.h"
+#include "log/LogFiles.h"
+#include "report/ReportLayout.h"
+#include "shell/Texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace qx740 {
+
+namespace {
+QString filter()
+{
+    return QString::fromLatin1(texts::kLogFileFilter);
+}
+
+void information(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(texts::kInformation), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void error(QWidget* parent, const QString& text, const QString& detail = {})
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(texts::kError), text,
+                    QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
+    box.exec();
+}
+} // namespace
+
+void TFCOMM::runJob(LogFileJob& job, const QString& label)
+{
+    m_jobRunning = true;
+    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("LogFileProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    // Between two steps the window goes on decoding and logging readings.
+    while (job.step()) {
+        progress.setValue(job.permille());
+        // Until the dialog shows, the user's clicks wait: the window must not start another
+        // file operation in the middle of this one.
+        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+        if (progress.wasCanceled())
+            job.cancel();
+    }
+    m_jobRunning = false;
+}
+
+void TFCOMM::saveasClick()
+{
+    if (m_jobRunning)
+        return;
+    QFileDialog dialog(this, QString(), QString(), filter());
+    dialog.setObjectName(QStringLiteral("SaveDialog2"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
+    dialog.selectFile(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportLog(LogFileName::withDefaultExtension(dialog.selectedFiles().constFirst()));
+    update();
+}
+
+bool TFCOMM::exportLog(const QString& fileName)
+{
+    LogExportJob job(m_session->log().store(), fileName);
+    runJob(job, QStringLiteral("Saving the log to %1...").arg(fileName));
+    switch (job.status()) {
+    case LogFileJob::Status::Done:
+        information(nullptr, LogFiles::savedMessage(fileName));
+        return true;
+    case LogFileJob::Status::Failed:
+        error(nullptr, LogFiles::saveFailedMessage(fileName, job.errorString()));
+        return false;
+    case LogFileJob::Status::Cancelled:
+    case LogFileJob::Status::Running:
+        information(this,
+                    QStringLiteral("Saving was cancelled: %1 was not written.").arg(fileName));
+        return false;
+    }
+    return false;
+}
+
+void TFCOMM::SpeedButton2Click()
+{
+    if (m_jobRunning)
+        return;
+    QFileDialog dialog(this, QString(), QString(), filter());
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    importLog(dialog.selectedFiles().constFirst());
+    update();
+}
+
+bool TFCOMM::importLog(const QString& fileName)
+{
+    const qsizetype rows = m_session->log().size();
+    if (LogFileName::isXml(fileName) && rows > 0) {
+        QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kInformation),
+                        QString::fromLatin1(texts::kReplaceQuestion).arg(rows),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("ReplaceQuestion"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
+    const auto job = LogFiles::importJob(m_session->log(), fileName);
+    runJob(*job, QStringLiteral("Loading %1...").arg(fileName));
+    switch (job->status()) {
+    case LogFileJob::Status::Done:
+        return true;
+    case LogFileJob::Status::Failed:
+        error(nullptr, QString::fromLatin1(texts::kFailedToLoad),
+              LogFiles::loadFailedDetail(fileName, job->errorString()));
+        return false;
+    case LogFileJob::Status::Cancelled:
+    case LogFileJob::Status::Running:
+        information(this,
+                    QStringLiteral("Loading was cancelled: the %1 rows read from %2 were kept.")
+                        .arg(job->rows())
+                        .arg(fileName));
+        return false;
+    }
+    return false;
+}
+
+void TFCOMM::BtPrintClick()
+{
+    if (m_jobRunning)
+        return;
+    PrintPreviewActive = true;
+    {
+        const LogStore& store = m_session->log().store();
+        const ReportLayout layout(
+            store, store.size(),
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        ReportPreview preview(layout, this);
+        preview.exec();
+    }
+    update();
+    PrintPreviewActive = false;
+}
+
+void TFCOMM::AutosaveClick()
+{
+    if (!m_autosaveAction->isChecked()) {
+        m_autosave->stop();
+        return;
+    }
+    m_autosaveAction->setChecked(false); // checked again once the file is open
+    QFileDialog dialog(this, QStringLiteral("Autosave"), QString(), filter());
+    dialog.setObjectName(QStringLiteral("AutosaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
+    // Rows are appended to an existing file, never written over it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    startAutosave(LogFileName::withDefaultExtension(dialog.selectedFiles().constFirst()));
+}
+
+bool TFCOMM::startAutosave(const QString& fileName)
+{
+    QString reason;
+    const bool ok = m_autosave->start(fileName, &reason);
+    m_autosaveAction->setChecked(ok);
+    if (!ok)
+        autosaveFailed(fileName, reason);
+    return ok;
+}
+
+void TFCOMM::autosaveFailed(const QString& fileName, const QString& reason)
+{
+    m_autosaveAction->setChecked(false);
+    error(this, QLatin1String(texts::kAutosaveStopped) + fileName, reason);
+}
+
+} // namespace qx740

@@ -1,0 +1,257 @@
+// The command-line tool's log-file options, run as a user runs them: --import, --export,
+// --autosave (through a killed process) and --report (its PDF read back with pdftotext).
+#include "Frames.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace qx740::test;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(QX740_CLI), args);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+const QByteArray kHeader = "No\tTime\tValue\tUnit\tValue2\tUnit2\r\n";
+
+// A text log of n rows as the export writes it.
+QByteArray textLog(int n, int first = 1)
+{
+    QByteArray t = kHeader;
+    for (int i = first; i < first + n; ++i)
+        t += QByteArray::number(i) +
+             "\t12:00:" + QByteArray::number(i % 60).rightJustified(2, '0') + "\t1.23\tm|s\t" +
+             (i % 2 ? "25.4\t#" : "NULL\tNULL") + "\r\n";
+    return t;
+}
+
+// The text of one page of a PDF, laid out as on paper.
+QString pdfPage(const QString& pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+class CliFiles : public ::testing::Test
+{
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(CliFiles, ImportAndExportConvertWithoutASource)
+{
+    writeFile(path("a.txt"), textLog(5));
+    CliRun r = runCli(
+        {QStringLiteral("--import"), path("a.txt"), QStringLiteral("--export"), path("a.xml")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(readFile(path("a.xml")).contains("<DATAPACKET"));
+
+    // Back to text, with the default extension added to a bare name: the same bytes.
+    r = runCli({QStringLiteral("--import"), path("a.xml"), QStringLiteral("--export"), path("b")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(readFile(path("b.xls")), textLog(5));
+
+    // Imports in order: text appends, XML replaces; ".XML" is text.
+    writeFile(path("c.XML"), textLog(2, 100));
+    r = runCli({QStringLiteral("--import"), path("a.txt"), QStringLiteral("--import"),
+                path("a.xml"), QStringLiteral("--import"), path("c.XML"),
+                QStringLiteral("--export"), path("d.txt")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(readFile(path("d.txt")), textLog(5) + textLog(2, 100).mid(kHeader.size()));
+}
+
+TEST_F(CliFiles, AFailedImportIsReportedAndTheRunGoesOnToExitOne)
+{
+    writeFile(path("a.txt"), textLog(3));
+    writeFile(path("bad.txt"), kHeader + "7 a\r\n8 a b c d e f\r\n9 z\r\n");
+    const CliRun r = runCli({QStringLiteral("--import"), path("a.txt"), QStringLiteral("--import"),
+                             path("bad.txt"), QStringLiteral("--import"), path("missing.txt"),
+                             QStringLiteral("--export"), path("out.txt")});
+    EXPECT_EQ(r.exitCode, 1);
+    const QList<QByteArray> errors = r.err.trimmed().split('\n');
+    QList<QByteArray> ours;
+    for (const QByteArray& e : errors)
+        if (e.contains("Failed to Load File!"))
+            ours << e;
+    ASSERT_EQ(ours.size(), 2) << r.err.constData();
+    EXPECT_TRUE(ours[0].contains(path("bad.txt").toUtf8()));
+    EXPECT_TRUE(ours[0].contains("line 3")) << ours[0].constData();
+    EXPECT_TRUE(ours[1].contains(path("missing.txt").toUtf8()));
+    // The rows before the failing line stay, and the export still happens.
+    EXPECT_EQ(readFile(path("out.txt")), textLog(3) + "7\ta\tNULL\tNULL\tNULL\tNULL\r\n");
+
+    // A failed export: the error names the file, exit 1.
+    const CliRun e = runCli({QStringLiteral("--import"), path("a.txt"), QStringLiteral("--export"),
+                             path("no/such/dir.xml")});
+    EXPECT_EQ(e.exitCode, 1);
+    EXPECT_TRUE(e.err.contains("Could not save table to specified file: " +
+                               path("no/such/dir.xml").toUtf8()))
+        << e.err.constData();
+
+    // Nothing to do.
+    const CliRun n = runCli({QStringLiteral("--import"), path("a.txt")});
+    EXPECT_EQ(n.exitCode, 2);
+    EXPECT_EQ(runCli({QStringLiteral("--export")}).exitCode, 2);
+}
+
+TEST_F(CliFiles, ReplayRowsAreExportedAfterTheImportedOnes)
+{
+    writeFile(path("old.txt"), textLog(2, 50));
+    writeFile(path("frames.bin"), readingFrame(" 123", 2, "25") + readingFrame(" 456", 2, "25"));
+    const CliRun r =
+        runCli({QStringLiteral("--replay"), path("frames.bin"), QStringLiteral("--import"),
+                path("old.txt"), QStringLiteral("--export"), path("all.xls")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    // Standard output shows the logged rows; the export has the imported ones first.
+    const QByteArray all = readFile(path("all.xls"));
+    EXPECT_EQ(all, textLog(2, 50) + r.out.mid(kHeader.size()));
+    EXPECT_TRUE(r.out.mid(kHeader.size()).startsWith("1\t00:00:00\t1.23\t")) << r.out.constData();
+}
+
+TEST_F(CliFiles, AutosaveKeepsEveryRowOfAKilledRun)
+{
+    int master = -1, slave = -1;
+    char name[128] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+
+    QProcess p;
+    p.start(QStringLiteral(QX740_CLI), {QStringLiteral("--port"), QString::fromLatin1(name),
+                                        QStringLiteral("--autosave"), path("auto.xls")});
+    ASSERT_TRUE(p.waitForStarted());
+    QByteArray out;
+    for (int i = 0; i < 200 && out.count("\r\n") < 6; ++i) {
+        const QByteArray frame = readingFrame(i % 2 ? " 123" : " 456", 2, "25");
+        ASSERT_EQ(::write(master, frame.constData(), std::size_t(frame.size())), frame.size());
+        p.waitForReadyRead(50);
+        out += p.readAllStandardOutput();
+    }
+    ASSERT_GE(out.count("\r\n"), 6) << out.constData();
+    ::kill(pid_t(p.processId()), SIGKILL); // a crash: nothing runs after this
+    ASSERT_TRUE(p.waitForFinished(5000));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    ::close(slave);
+    ::close(master);
+
+    // Every row the tool showed is in the file, in whole lines.
+    const QByteArray saved = readFile(path("auto.xls"));
+    EXPECT_TRUE(saved.startsWith(out.left(out.indexOf("\r\n", kHeader.size()) + 2)));
+    EXPECT_TRUE(saved.endsWith("\r\n"));
+    EXPECT_TRUE(saved.startsWith(kHeader));
+    const QByteArray shownRows = out.mid(kHeader.size());
+    EXPECT_TRUE(saved.mid(kHeader.size()).startsWith(shownRows)) << saved.constData();
+}
+
+TEST_F(CliFiles, ReportPdfHasEveryBandOnEveryPage)
+{
+    writeFile(path("log.txt"), textLog(80));
+    const CliRun r = runCli({QStringLiteral("--import"), path("log.txt"),
+                             QStringLiteral("--report"), path("report.pdf")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    int rows = 0;
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        const QString text = pdfPage(path("report.pdf"), page);
+        EXPECT_TRUE(text.contains(QStringLiteral("TEST DATA REPORT")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Print Date:")));
+        EXPECT_TRUE(text.contains(date)) << date.toStdString();
+        EXPECT_TRUE(text.contains(
+            QRegularExpression(QStringLiteral("No\\s+Time\\s+Value\\s+Unit\\s+Value2\\s+Unit2"))));
+        EXPECT_TRUE(text.contains(
+            QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+3").arg(page))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("NULL")));
+        const int onPage =
+            int(text.count(QRegularExpression(QStringLiteral("\\b12:00:\\d\\d\\b"))));
+        EXPECT_EQ(onPage, page < 3 ? 37 : 6);
+        rows += onPage;
+        // A row: its number, time, value, unit and the second reading as the grid shows it.
+        if (page == 1) {
+            EXPECT_TRUE(text.contains(QRegularExpression(
+                QStringLiteral("\\b1\\s+12:00:01\\s+1.23\\s+m\\|s\\s+25.4\\s+°C"))))
+                << text.toStdString();
+        }
+    }
+    EXPECT_EQ(rows, 80);
+    EXPECT_EQ(pdfPages(path("report.pdf")), 3);
+
+    // An empty log: one page with the bands.
+    writeFile(path("empty.txt"), kHeader);
+    const CliRun e = runCli({QStringLiteral("--import"), path("empty.txt"),
+                             QStringLiteral("--report"), path("empty.pdf")});
+    ASSERT_EQ(e.exitCode, 0) << e.err.constData();
+    const QString text = pdfPage(path("empty.pdf"), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("TEST DATA REPORT")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("The Page\\s+1\\s+Of\\s+1"))));
+    EXPECT_EQ(pdfPages(path("empty.pdf")), 1);
+
+    // A report that cannot be written.
+    const CliRun f = runCli({QStringLiteral("--import"), path("empty.txt"),
+                             QStringLiteral("--report"), path("no/such/dir.pdf")});
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_TRUE(f.err.contains(path("no/such/dir.pdf").toUtf8())) << f.err.constData();
+}
+
+} // namespace

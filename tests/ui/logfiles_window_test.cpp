@@ -1,0 +1,352 @@
+// The window's log files on the offscreen platform: the buttons and dialogs, the messages,
+// the replace question, a long export that leaves the window logging, the report preview and
+// its PrintPreviewActive, and the Autosave menu item.
+#include "Frames.h"
+#include "ReportPageView.h"
+#include "ReportPreview.h"
+#include "TFCOMM.h"
+#include "log/AutosaveWriter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace qx740;
+using namespace qx740::test;
+
+namespace {
+
+// A pseudo-terminal whose slave side the window opens as its serial port.
+class Pty
+{
+public:
+    Pty()
+    {
+        char name[128] = {};
+        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+            throw std::runtime_error("openpty");
+        ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+        ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
+        termios t{};
+        ::tcgetattr(m_slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(m_slave, TCSANOW, &t);
+        m_path = QString::fromLocal8Bit(name);
+    }
+    ~Pty()
+    {
+        ::close(m_master);
+        ::close(m_slave);
+    }
+    const QString& path() const { return m_path; }
+    void write(const QByteArray& bytes)
+    {
+        [[maybe_unused]] ssize_t n = ::write(m_master, bytes.constData(), size_t(bytes.size()));
+    }
+
+private:
+    int m_master = -1, m_slave = -1;
+    QString m_path;
+};
+
+// Runs fn while a watcher answers every message box that opens; returns their texts.
+QStringList withMessageBoxes(QMessageBox::StandardButton button, const std::function<void()>& fn)
+{
+    QStringList texts;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->button(button)->click();
+        }
+    });
+    watcher.start(10);
+    fn();
+    return texts;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void connectTo(TFCOMM& w, const QString& device)
+{
+    w.portChoice().setExplicitDevice(device);
+    w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
+}
+
+LogRow sampleRow(int no)
+{
+    return {no,
+            QStringLiteral("12:00:00"),
+            QStringLiteral("1.23"),
+            QStringLiteral("m|s"),
+            no % 2 ? QStringLiteral("25.4") : QString(),
+            no % 2 ? QStringLiteral("#") : QString()};
+}
+
+void fill(TFCOMM& w, int rows)
+{
+    std::vector<LogRow> batch;
+    batch.reserve(std::size_t(rows));
+    for (int i = 1; i <= rows; ++i)
+        batch.push_back(sampleRow(i));
+    w.session().log().append(batch);
+}
+
+class WindowFiles : public ::testing::Test
+{
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+    TFCOMM w{ModelFlags::thisBuild(), QStringLiteral(".")};
+};
+
+TEST_F(WindowFiles, ButtonsAndSaveDialogExportWithTheDefaultExtension)
+{
+    for (const auto& [name, hint] :
+         {std::pair{"OpenDataFiles", "Open old data files"}, std::pair{"saveas", "Save data files"},
+          std::pair{"BtPrint", "Print"}}) {
+        auto* b = w.findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isEnabled()) << name;
+        EXPECT_EQ(b->toolTip(), QString::fromLatin1(hint));
+    }
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Save1"))->isEnabled());
+    auto* autosave = w.findChild<QAction*>(QStringLiteral("Autosave"));
+    ASSERT_NE(autosave, nullptr);
+    EXPECT_TRUE(autosave->isCheckable());
+    // The caption as written, with the mnemonic the menus give every item.
+    EXPECT_EQ(autosave->text().remove(QLatin1Char('&')), QStringLiteral("Autosave..."));
+
+    fill(w, 3);
+    // The save dialog: filter, default extension; a name typed without extension gets ".xls".
+    QStringList filters, messages;
+    QString suffix;
+    bool confirms = false;
+    QTimer dialogWatcher;
+    QObject::connect(&dialogWatcher, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != QLatin1String("SaveDialog2"))
+            return;
+        filters = d->nameFilters();
+        suffix = d->defaultSuffix();
+        confirms = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        d->selectFile(path("typed"));
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        dialogWatcher.stop();
+    });
+    dialogWatcher.start(10);
+    messages = withMessageBoxes(
+        QMessageBox::Ok, [&] { w.findChild<QToolButton*>(QStringLiteral("saveas"))->click(); });
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Excel File(*.xls)"),
+                                    QStringLiteral("Txt File(*.txt)")}));
+    EXPECT_EQ(suffix, QStringLiteral("xls"));
+    EXPECT_TRUE(confirms);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Save table to specified file: ") +
+                                    path("typed.xls") + QStringLiteral(" Scuss!")});
+    EXPECT_TRUE(
+        readFile(path("typed.xls")).startsWith("No\tTime\tValue\tUnit\tValue2\tUnit2\r\n1\t"));
+}
+
+TEST_F(WindowFiles, ExportAndImportMessagesAndTheReplaceQuestion)
+{
+    fill(w, 3);
+    QStringList messages =
+        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("log.xml"))); });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Save table to specified file: ") +
+                                    path("log.xml") + QStringLiteral(" Scuss!")});
+    EXPECT_TRUE(readFile(path("log.xml")).contains("<DATAPACKET"));
+
+    // A failed XML export is an error naming the file, never a success.
+    messages = withMessageBoxes(QMessageBox::Ok,
+                                [&] { EXPECT_FALSE(w.exportLog(path("no/dir/log.xml"))); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Could not save table to specified "
+                                                      "file: ") +
+                                       path("no/dir/log.xml")))
+        << messages[0].toStdString();
+
+    // Loading XML over rows asks first; No imports nothing.
+    fill(w, 2);
+    QStringList asked =
+        withMessageBoxes(QMessageBox::No, [&] { EXPECT_FALSE(w.importLog(path("log.xml"))); });
+    EXPECT_EQ(asked, QStringList{QStringLiteral(
+                         "Information: Replace the 5 rows of the log with the rows of the file?")});
+    EXPECT_EQ(w.session().log().size(), 5);
+    asked = withMessageBoxes(QMessageBox::Yes, [&] { EXPECT_TRUE(w.importLog(path("log.xml"))); });
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(w.session().log().size(), 3);
+
+    // A text file appends without asking; a bad one says "Failed to Load File!".
+    QFile bad(path("bad.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("h\r\n8 a\r\nnot-a-number b\r\n");
+    bad.close();
+    messages =
+        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_FALSE(w.importLog(path("bad.txt"))); });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Error: Failed to Load File!")});
+    EXPECT_EQ(w.session().log().size(), 4);
+}
+
+TEST_F(WindowFiles, ALongExportLeavesTheWindowLogging)
+{
+    Pty pty;
+    w.show();
+    connectTo(w, pty.path());
+    ASSERT_TRUE(w.isConnected());
+    constexpr int kRows = 1'000'000;
+    fill(w, kRows);
+    w.session().policy().setMaxRecords(std::numeric_limits<int>::max());
+
+    // Frames keep coming while the file is written.
+    QTimer meter;
+    QObject::connect(&meter, &QTimer::timeout, [&] { pty.write(readingFrame(" 123", 2, "25")); });
+    meter.start(5);
+    bool sawProgress = false;
+    QTimer progressWatcher;
+    QObject::connect(&progressWatcher, &QTimer::timeout, [&] {
+        if (auto* p = w.findChild<QProgressDialog*>(QStringLiteral("LogFileProgress")))
+            sawProgress = sawProgress || p->isVisible();
+    });
+    progressWatcher.start(20);
+    QElapsedTimer took;
+    took.start();
+    QStringList messages;
+    messages =
+        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("big.xls"))); });
+    const qint64 ms = took.elapsed();
+    meter.stop();
+    EXPECT_EQ(messages.size(), 1);
+    // Rows logged during the export: the window was decoding all along.
+    EXPECT_GT(w.session().log().size(), kRows);
+    if (ms > 1500) {
+        EXPECT_TRUE(sawProgress) << ms << " ms without a progress dialog";
+    }
+    // The file holds exactly the rows of the log when the export began.
+    EXPECT_EQ(readFile(path("big.xls")).count("\r\n"), kRows + 1);
+}
+
+TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
+{
+    fill(w, 100'000);
+    EXPECT_FALSE(w.PrintPreviewActive);
+    bool activeInside = false;
+    QString pageSuffix;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        watcher.stop();
+        activeInside = w.PrintPreviewActive;
+        pageSuffix = preview->findChild<QSpinBox*>(QStringLiteral("PreviewPage"))->suffix();
+        // The last page, then a picture of the first for the eye.
+        preview->findChild<QPushButton*>(QStringLiteral("PreviewLast"))->click();
+        EXPECT_EQ(preview->pages()->currentPage(), 2702);
+        preview->findChild<QPushButton*>(QStringLiteral("PreviewFirst"))->click();
+        if (const QByteArray shots = qgetenv("QX740_SHOT_DIR"); !shots.isEmpty())
+            preview->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview.png"));
+        preview->findChild<QPushButton*>(QStringLiteral("PreviewClose"))->click();
+    });
+    watcher.start(10);
+    w.findChild<QToolButton*>(QStringLiteral("BtPrint"))->click();
+    EXPECT_TRUE(activeInside);
+    EXPECT_FALSE(w.PrintPreviewActive);
+    EXPECT_EQ(pageSuffix, QStringLiteral(" of 2703"));
+}
+
+// The text of one page of a PDF, as pdftotext reads it.
+QString pdfPage(const QString& pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(WindowFiles, PreviewPrintsThroughAPrinterAndSavesAsPdf)
+{
+    fill(w, 40);
+    const LogStore& store = w.session().log().store();
+    const ReportLayout layout(store, store.size(), QStringLiteral("12/12/2026"));
+    ReportPreview preview(layout, &w);
+    // The printer path: what the print dialog hands over, here a PDF printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("printed.pdf"));
+    ASSERT_TRUE(preview.printTo(printer));
+    ASSERT_TRUE(preview.savePdf(path("saved.pdf")));
+    for (const char* file : {"printed.pdf", "saved.pdf"}) {
+        SCOPED_TRACE(file);
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = pdfPage(path(file), page);
+            EXPECT_TRUE(text.contains(QStringLiteral("TEST DATA REPORT")));
+            EXPECT_TRUE(text.contains(QStringLiteral("12/12/2026")));
+            EXPECT_TRUE(text.contains(
+                QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+2").arg(page))))
+                << text.toStdString();
+        }
+        EXPECT_TRUE(pdfPage(path(file), 2)
+                        .contains(QRegularExpression(QStringLiteral("\\b40\\s+12:00:00"))));
+    }
+    // A PDF that cannot be written says so.
+    const QStringList messages = withMessageBoxes(
+        QMessageBox::Ok, [&] { EXPECT_FALSE(preview.savePdf(path("no/dir/r.pdf"))); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Could not save the report to ")));
+}
+
+TEST_F(WindowFiles, AutosaveMenuItemAppendsRowsAndAFailureUnchecksIt)
+{
+    Pty pty;
+    connectTo(w, pty.path());
+    auto* item = w.findChild<QAction*>(QStringLiteral("Autosave"));
+    ASSERT_TRUE(w.startAutosave(path("auto.xls")));
+    EXPECT_TRUE(item->isChecked());
+    pty.write(readingFrame(" 123", 2, "25") + readingFrame(" 456", 2, "25"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == 2; }, 5000));
+    EXPECT_EQ(readFile(path("auto.xls")).count("\r\n"), 3);
+
+    item->trigger(); // unchecks: stops
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(w.autosave().isActive());
+    pty.write(readingFrame(" 789", 2, "25"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == 3; }, 5000));
+    EXPECT_EQ(readFile(path("auto.xls")).count("\r\n"), 3);
+
+    const QStringList messages =
+        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_FALSE(w.startAutosave(path("no/dir/a"))); });
+    EXPECT_FALSE(item->isChecked());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("Error: Autosave stopped: could not write to ")))
+        << messages[0].toStdString();
+}
+
+} // namespace
