@@ -3,6 +3,7 @@
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
 #include "SerialPortComm2.h"
+#include "TrendChart.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -22,7 +23,8 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FCOMM"));
-    m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock);
+    m_trendChart = new TrendChart; // the chart view takes it over
+    m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock, m_trendChart);
     m_port = std::make_unique<SerialPortComm2>();
 
     QFont windowFont(QStringLiteral("Liberation Sans"));

@@ -25,6 +25,8 @@ struct CliOptions
     std::optional<int> maxRecords;
     QTime startTime = QTime(0, 0);
     bool json = false;
+    std::optional<QString> pageSize; // the chart's page size, as typed into its edit
+    QString chart;                   // picture of the chart to write at the end, or empty
 };
 
 // Parses arguments (without the program name). On failure returns nullopt and sets *error;

@@ -1,4 +1,5 @@
 // qx740-cli: the meter logic without a window, for headless logging and decoding captures.
+#include "ChartOutput.h"
 #include "CliOptions.h"
 
 #include "SerialPortComm2.h"
@@ -8,7 +9,7 @@
 #include "session/VirtualClockReplay.h"
 #include "shell/Texts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
@@ -17,7 +18,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,7 +62,23 @@ bool applyOptions(MeterSession& session, const cli::CliOptions& o)
         session.policy().setMaxRecords(*o.maxRecords);
     if (o.assembler)
         session.setReceiveHandler(*o.assembler);
+    if (o.pageSize) {
+        const QString error = session.applyPageSizeText(*o.pageSize);
+        if (!error.isEmpty()) {
+            writeErr(QStringLiteral("--page-size %1: %2").arg(*o.pageSize, error));
+            return false;
+        }
+    }
     return true;
+}
+
+// Writes the --chart picture at the end of a run; false (after saying why) when it fails.
+bool writeChart(cli::ChartOutput& chart)
+{
+    const QString error = chart.write();
+    if (!error.isEmpty())
+        writeErr(error);
+    return error.isEmpty();
 }
 
 // Prints what the log gets (or every decoder call with --json).
@@ -95,12 +114,14 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint)
     const ModelFlags flags = ModelFlags::thisBuild();
     const int baud = o.baud > 0 ? o.baud : applyModelFlags(flags).baudRate;
     VirtualClockReplay clock(baud, o.startTime);
-    MeterSession session(flags, decimalPoint, clock);
+    cli::ChartOutput chart(o.chart);
+    MeterSession session(flags, decimalPoint, clock, chart.surface());
+    chart.setValueRange(session.valueAxisMinimum(), session.valueAxisMaximum());
     if (!applyOptions(session, o))
         return 2;
     connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
     clock.feed(session, bytes);
-    return 0;
+    return writeChart(chart) ? 0 : 1;
 }
 
 int signalPipe[2] = {-1, -1};
@@ -115,7 +136,9 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
 {
     const ModelFlags flags = ModelFlags::thisBuild();
     SystemClock clock;
-    MeterSession session(flags, decimalPoint, clock);
+    cli::ChartOutput chart(o.chart);
+    MeterSession session(flags, decimalPoint, clock, chart.surface());
+    chart.setValueRange(session.valueAxisMinimum(), session.valueAxisMaximum());
     if (!applyOptions(session, o))
         return 2;
     QElapsedTimer elapsed;
@@ -153,14 +176,35 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     }
     app.exec();
     port.close();
+    if (!writeChart(chart) && status == 0)
+        status = 1;
     return status;
+}
+
+// True when the arguments ask for a chart picture.
+bool wantsChart(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--chart") == 0)
+            return true;
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The chart is drawn by the window's chart code, which needs the widget application; it
+    // draws into a picture on the offscreen platform, so no display is ever needed. Without
+    // --chart the tool stays a plain console program.
+    std::unique_ptr<QCoreApplication> application;
+    if (wantsChart(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
     QString error, help;
     const auto options = cli::parseArguments(app.arguments().mid(1), &error, &help);
     if (!options) {
