@@ -128,6 +128,8 @@ void TFCOMM::buildChartArea(QWidget* area)
     m_chartView->setBackgroundBrush(QColor::fromRgb(TrendChart::kPanelRgb));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setRubberBand(QChartView::NoRubberBand);
+    // A picture: no zooming, no panning, nothing to do by keys.
+    m_chartView->setFocusPolicy(Qt::NoFocus);
     // The toolbar stays above the chart in both layouts.
     m_chartTools->raise();
 
