@@ -187,8 +187,12 @@ void TrendChart::placeDecorations()
 {
     const QRectF plot = plotArea();
     m_leftWall->setRect(plot.left() - kLeftWallSize, plot.top(), kLeftWallSize, plot.height());
+    // Just inside the chart's background, which the layout insets from the chart's edge.
+    qreal inset = 0, unused = 0;
+    if (layout())
+        layout()->getContentsMargins(&inset, &unused, &unused, &unused);
     const QRectF text = m_valueTitle->boundingRect();
-    m_valueTitle->setPos(2 + 1, plot.center().y() - text.height() / 2);
+    m_valueTitle->setPos(inset + 3, plot.center().y() - text.height() / 2);
 }
 
 void TrendChart::drawTo(QPainter& painter, const QRectF& target)

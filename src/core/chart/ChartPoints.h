@@ -19,8 +19,8 @@ public:
 
     int seriesCount() const override { return kSeriesCount; }
     int pointCount(int series) const override { return m_counts[std::size_t(series)]; }
-    // A series that is behind the shared list takes the next place in it (its value is the
-    // one the other series got there).
+    // A series behind the shared list writes its value at its own next place, which already
+    // holds the same value from the series ahead of it.
     void addValue(int series, double value) override;
     void clearSeries(int series) override;
     void setSeriesActive(int series, bool active) override;
