@@ -5,6 +5,7 @@
 #include "MenuKeys.h"
 #include "SerialPortComm2.h"
 #include "TCComm.h"
+#include "TrendChart.h"
 #include "WindowPlacement.h"
 #include "log/AutosaveWriter.h"
 #include "shell/Texts.h"
@@ -26,7 +27,8 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FCOMM"));
-    m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock);
+    m_trendChart = new TrendChart; // the chart view takes it over
+    m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock, m_trendChart);
     m_port = std::make_unique<SerialPortComm2>();
     m_cComm1 = std::make_unique<TCComm>(this);
     m_cComm1->setObjectName(QStringLiteral("CComm1"));

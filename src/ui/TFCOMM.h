@@ -5,6 +5,7 @@
 #include "session/MeterSession.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -17,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
+class QChartView;
 
 namespace qx740 {
 
@@ -28,6 +31,7 @@ class LimitPanel;
 class LinkPicture;
 class LogGrid;
 class TCComm;
+class TrendChart;
 
 // The main window. It lays out the controls, renders the session's models and forwards the
 // user's actions, the serial port's bytes and the timers' ticks to the session.
@@ -56,6 +60,17 @@ public:
     void RecordNewClick();
     void btFillClick();
     void FillClick();
+    // The chart's toolbar and Graphic menu.
+    void BtFirstClick();
+    void BTPreviousClick();
+    void BtNextClick();
+    void BTlastClick();
+    void BtNewClick();
+    void MaxrecordChange();
+    void Timer2Timer();
+    void BtSaveClick();
+    void TbFdClick();
+    TrendChart& trendChart() { return *m_trendChart; }
     bool isConnected() const { return m_connected; }
 
     // Log files, the report and autosave (LogFileActions.cpp).
@@ -80,6 +95,7 @@ private:
     void buildMenu();
     void buildClientArea();
     void buildHiddenElements(QWidget* area, const ModelFlags& flags);
+    void buildChartArea(QWidget* area);
     void renderElement(El e);
     void choosePort(int number);
     void setConnectedControls(bool connected);
@@ -102,6 +118,19 @@ private:
     bool m_errorShown = false;
 
     QTimer m_conTimer, m_recordTimer;
+
+    // The chart, its toolbar and the enlarged layout.
+    TrendChart* m_trendChart = nullptr; // owned by the chart view
+    QChartView* m_chartView = nullptr;
+    QWidget* m_chartTools = nullptr;
+    QLineEdit* m_maxrecord = nullptr;
+    QToolButton* m_tbFd = nullptr;
+    QToolButton* m_tbSx = nullptr;
+    QWidget* m_bitBtn1 = nullptr;
+    QTimer m_timer2;
+    QRect m_savedChartBounds;
+    QList<QPointer<QWidget>> m_savedStacking; // the client area's widgets, bottom to top
+    QString m_pictureFileName;
 
     QAction* m_start = nullptr;
     QAction* m_stop = nullptr;

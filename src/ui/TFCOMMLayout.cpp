@@ -24,11 +24,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
-#include <QtCharts/QAreaSeries>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
 namespace qx740 {
 
@@ -102,12 +97,17 @@ void TFCOMM::buildMenu()
             [this, ports] { ports->menuAction()->setEnabled(!m_connected); });
 
     QMenu* graphic = named(bar->addMenu(QStringLiteral("Graphic")), "Graphic");
-    for (const char* item : {"First", "Previous", "Next", "Last"})
-        named(graphic->addAction(QString::fromLatin1(item)), item)->setEnabled(false);
+    for (auto [item, handler] :
+         {std::pair{"First", &TFCOMM::BtFirstClick},
+          std::pair{"Previous", &TFCOMM::BTPreviousClick}, std::pair{"Next", &TFCOMM::BtNextClick},
+          std::pair{"Last", &TFCOMM::BTlastClick}})
+        connect(named(graphic->addAction(QString::fromLatin1(item)), item), &QAction::triggered,
+                this, handler);
     named(graphic->addSeparator(), "N1");
     connect(named(graphic->addAction(QStringLiteral("New")), "New"), &QAction::triggered, this,
-            [this] { m_session->chartReset(); });
-    named(graphic->addAction(QStringLiteral("Save")), "Save")->setEnabled(false);
+            &TFCOMM::BtNewClick);
+    connect(named(graphic->addAction(QStringLiteral("Save")), "Save"), &QAction::triggered, this,
+            &TFCOMM::BtSaveClick);
     named(graphic->addSeparator(), "N2");
     m_fillAction = named(graphic->addAction(QStringLiteral("Fill")), "Fill");
     m_fillAction->setCheckable(true);
@@ -213,69 +213,7 @@ void TFCOMM::buildClientArea()
     m_limitPanel = new LimitPanel(s.limits(), s.panel(), area);
     m_limitPanel->setGeometry(402, 41, 351, 116);
 
-    auto* tools = named(new QFrame(area), "TntPanel1");
-    tools->setGeometry(403, 159, 351, 41);
-    tools->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_fill = named(new QCheckBox(QStringLiteral("Fill"), tools), "BtFill");
-    m_fill->setGeometry(13, 12, 45, 20);
-    m_fill->setToolTip(QStringLiteral("Graphic Fill"));
-    m_fill->setChecked(true);
-    connect(m_fill, &QCheckBox::clicked, this, &TFCOMM::btFillClick);
-    auto* pageSize = named(new QLineEdit(QStringLiteral("100"), tools), "Maxrecord");
-    pageSize->setGeometry(64, 12, 65, 21);
-    pageSize->setEnabled(false);
-    toolButton(tools, "BtSave", "Save", {133, 12, 23, 22}, QStyle::SP_DialogSaveButton)
-        ->setEnabled(false);
-    toolButton(tools, "BtFirst", "First", {168, 12, 23, 22}, QStyle::SP_MediaSkipBackward)
-        ->setEnabled(false);
-    toolButton(tools, "BTPrevious", "Previous", {195, 12, 23, 22}, QStyle::SP_MediaSeekBackward)
-        ->setEnabled(false);
-    auto* bt10 = named(new QPushButton(tools), "Bt10");
-    bt10->setGeometry(219, 12, 46, 22);
-    bt10->setToolTip(QStringLiteral("Page No."));
-    bt10->setFlat(true);
-    bt10->setStyleSheet(QStringLiteral("QPushButton { color: blue; }"));
-    follow(El::Bt10, bt10, Shows::Caption);
-    toolButton(tools, "BtNext", "Next", {267, 12, 23, 22}, QStyle::SP_MediaSeekForward)
-        ->setEnabled(false);
-    toolButton(tools, "BTlast", "last", {291, 12, 23, 22}, QStyle::SP_MediaSkipForward)
-        ->setEnabled(false);
-    toolButton(tools, "TbFd", "Graphic Enlarge", {321, 14, 23, 22}, QStyle::SP_TitleBarMaxButton)
-        ->setEnabled(false);
-
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setMargins(QMargins(1, 0, 1, 1));
-    auto* line = new QLineSeries;
-    auto* upper = new QLineSeries;
-    auto* areaSeries = new QAreaSeries(upper);
-    upper->setParent(areaSeries); // the area series does not own its boundary line
-    areaSeries->setName(QStringLiteral("Series2"));
-    line->setName(QStringLiteral("Series1"));
-    chart->addSeries(areaSeries);
-    chart->addSeries(line);
-    auto* axisX = new QValueAxis;
-    axisX->setTitleText(QStringLiteral("Record Number"));
-    axisX->setRange(1, 100);
-    axisX->setLabelFormat(QStringLiteral("%d"));
-    auto* axisY = new QValueAxis;
-    axisY->setTitleText(QStringLiteral("Value"));
-    axisY->setRange(s.valueAxisMinimum(), s.valueAxisMaximum());
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-    }
-    QFont small = makeFont("Arial", 9);
-    axisX->setLabelsFont(small);
-    axisY->setLabelsFont(small);
-    axisX->setTitleFont(small);
-    axisY->setTitleFont(small);
-    auto* view = named(new QChartView(chart, area), "Chtshow");
-    view->setGeometry(400, 200, 353, 356);
-    view->setBackgroundBrush(QColor(192, 221, 248));
+    buildChartArea(area);
 
     buildHiddenElements(area, ModelFlags::none());
     connect(&s.panel(), &PanelModel::elementChanged, this, &TFCOMM::renderElement);

@@ -1,9 +1,12 @@
 // The command-line tool run as a separate process on replays of real byte streams.
 #include "Frames.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -411,4 +414,129 @@ TEST(Cli, LivePortOf411GivesTheRowsOfItsReplay)
     EXPECT_EQ(rowsWithoutTime(out), expected) << out.constData();
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAllStandardError().contains(name));
+}
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(QX740_FIXTURES "/") + QLatin1String(name);
+}
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
+quint32 bigEndian32(const QByteArray& b, int at)
+{
+    return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16 |
+           quint32(quint8(b[at + 2])) << 8 | quint32(quint8(b[at + 3]));
+}
+
+} // namespace
+
+TEST(Cli, JsonGainsTheChartPageFieldsAndKeepsEverythingElseByteForByte)
+{
+    // pages.json is the trace as it was before the chart fields existed.
+    const CliRun r =
+        runCli({QStringLiteral("--replay"), fixture("pages.bin"), QStringLiteral("--json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.split('\n');
+    const QList<QByteArray> before = readAll(fixture("pages.json")).split('\n');
+    ASSERT_EQ(lines.size(), before.size());
+    const QRegularExpression added(QStringLiteral(
+        R"re(,"(browsing|page|page_count|window)":(true|false|[0-9]+|\[[^\]]*\]))re"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = QString::fromUtf8(lines[i]);
+        line.remove(added);
+        ASSERT_EQ(line.toUtf8(), before[i]) << "line " << i;
+    }
+
+    // 130 readings at 100 a page: the window moves to 101-200 with reading 101.
+    const QList<QJsonObject> trace = jsonLines(r.out);
+    const struct
+    {
+        int line; // from 0; every line logged a reading, so line k is reading k+1
+        int page, pageCount;
+        QJsonArray window;
+    } rows[] = {
+        {0, 1, 1, {1, 100}},     {98, 1, 1, {1, 100}},
+        {99, 2, 2, {1, 100}}, // reading 100 fills two pages, yet lies in the window
+        {100, 2, 2, {101, 200}}, {129, 2, 2, {101, 200}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        const QJsonObject& o = trace[row.line];
+        EXPECT_EQ(o[QStringLiteral("no")].toInt(), row.line + 1);
+        EXPECT_EQ(o[QStringLiteral("page")].toInt(), row.page);
+        EXPECT_EQ(o[QStringLiteral("page_count")].toInt(), row.pageCount);
+        EXPECT_EQ(o[QStringLiteral("window")].toArray(), row.window);
+        EXPECT_EQ(o[QStringLiteral("browsing")], QJsonValue(false));
+    }
+}
+
+TEST(Cli, PageSizeIsAppliedBeforeTheFirstByteOrRefused)
+{
+    CliRun r = runCli({QStringLiteral("--replay"), fixture("pages.bin"), QStringLiteral("--json"),
+                       QStringLiteral("--page-size"), QStringLiteral("50")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QJsonObject> trace = jsonLines(r.out);
+    ASSERT_EQ(trace.size(), 130);
+    EXPECT_EQ(trace[0][QStringLiteral("window")].toArray(), (QJsonArray{1, 50}));
+    EXPECT_EQ(trace[129][QStringLiteral("page")].toInt(), 3);
+    EXPECT_EQ(trace[129][QStringLiteral("window")].toArray(), (QJsonArray{101, 150}));
+
+    for (const char* size : {"0", "-3", "", "many"}) {
+        SCOPED_TRACE(size);
+        r = runCli({QStringLiteral("--replay"), QStringLiteral("-"), QStringLiteral("--page-size"),
+                    QString::fromLatin1(size)});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains("--page-size")) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_TRUE(r.err.contains("is not a valid integer value")) << r.err.constData();
+}
+
+TEST(Cli, ChartPictureIsWrittenAtTheEndInTheFormatOfItsName)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        QByteArray magic;
+    } rows[] = {
+        {"chart.png", QByteArray("\x89PNG", 4)},
+        {"chart.bmp", QByteArray("BM")},
+        {"chart.svg", QByteArray("<?xml")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = dir.filePath(QString::fromLatin1(row.name));
+        const CliRun r = runCli(
+            {QStringLiteral("--replay"), fixture("pages.bin"), QStringLiteral("--chart"), file});
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_EQ(r.out.count('\n'), 131); // the log as without --chart
+        const QByteArray bytes = readAll(file);
+        EXPECT_TRUE(bytes.startsWith(row.magic));
+        if (row.magic.startsWith("\x89PNG")) {
+            EXPECT_EQ(bigEndian32(bytes, 16), 353u); // the window's chart size
+            EXPECT_EQ(bigEndian32(bytes, 20), 356u);
+        }
+    }
+
+    // A name of another kind is refused before anything runs; a file that cannot be written
+    // ends the run with status 1 and the reason.
+    CliRun r = runCli({QStringLiteral("--replay"), QStringLiteral("-"), QStringLiteral("--chart"),
+                       dir.filePath(QStringLiteral("chart.jpg"))});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(".png, .svg or .bmp")) << r.err.constData();
+    const QString missing = dir.filePath(QStringLiteral("missing/chart.png"));
+    r = runCli(
+        {QStringLiteral("--replay"), fixture("pages.bin"), QStringLiteral("--chart"), missing});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(missing.toUtf8() + ": No such file or directory"))
+        << r.err.constData();
 }

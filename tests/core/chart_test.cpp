@@ -1,6 +1,7 @@
 // The chart pager: page arithmetic, following the newest page, navigation and the page size;
 // and the chart reset and curve choice of the session.
 #include "MeterFrames.h"
+#include "chart/ChartPoints.h"
 #include "chart/PointCountChart.h"
 #include "chart/TChartControl.h"
 
@@ -227,6 +228,103 @@ TEST_F(ChartInSession, ExactlyTheChosenCurveIsActive)
     EXPECT_TRUE(chart.isSeriesActive(0));
     EXPECT_FALSE(chart.isSeriesActive(1));
     EXPECT_EQ(s.activeSeries(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SharedPoints, SeriesShareOneListAndTheWindowPicksThePage)
+{
+    ChartPoints chart;
+    for (int s = 0; s < chart.seriesCount(); ++s)
+        chart.addValue(s, 0); // the placeholder
+    TChartControl pager(chart, 100);
+    for (int k = 1; k <= 250; ++k)
+        pager.AddPoint(k * 10.0);
+    EXPECT_EQ(chart.pointCount(0), 251);
+    EXPECT_EQ(chart.pointCount(1), 251);
+    EXPECT_EQ(chart.value(250), 2500);
+    // Kept once: about eight bytes a point, not sixteen.
+    EXPECT_LT(chart.bytesUsed(), 251 * 8 * 1.2);
+
+    const struct
+    {
+        const char* name;
+        void (TChartControl::*move)();
+        int first, count;
+    } rows[] = {
+        {"newest page, partly filled", nullptr, 201, 50},
+        {"first page", &TChartControl::ShowFirstPage, 1, 100},
+        {"second page", &TChartControl::ShowNextPage, 101, 100},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.move)
+            (pager.*r.move)();
+        const ChartPoints::Span span = chart.windowSpan(0);
+        EXPECT_EQ(span.first, r.first);
+        EXPECT_EQ(span.count, r.count);
+        EXPECT_EQ(chart.value(span.first), r.first * 10.0);
+    }
+}
+
+TEST(SharedPoints, ResetLeavesOnePlaceholderOutsideEveryPageWindow)
+{
+    ChartPoints chart;
+    ManualClock clock;
+    MeterSession s{ModelFlags::thisBuild(), QStringLiteral("."), clock, &chart};
+    for (int i = 0; i < 250; ++i)
+        s.INDataToTable();
+    s.chartReset();
+    for (int series = 0; series < chart.seriesCount(); ++series) {
+        EXPECT_EQ(chart.pointCount(series), 1);
+        EXPECT_EQ(chart.windowSpan(series).count, 0); // window 201-300 holds none of it
+    }
+    EXPECT_EQ(chart.bottomMinimum(), 201);
+    // The next reading is X = 1 again: following, the window goes back to show it, and the
+    // page display agrees.
+    s.INDataToTable();
+    EXPECT_EQ(chart.pointCount(0), 2);
+    EXPECT_EQ(chart.bottomMinimum(), 1);
+    EXPECT_EQ(chart.bottomMaximum(), 100);
+    EXPECT_EQ(s.panel().caption(El::Bt10), QStringLiteral("1"));
+    EXPECT_EQ(chart.windowSpan(0).count, 1);
+
+    // Emptying the log empties the list too.
+    s.clearLog();
+    EXPECT_EQ(chart.pointCount(0), 1);
+    EXPECT_EQ(chart.bottomMinimum(), 1);
+    EXPECT_LE(chart.bytesUsed(), 1024u);
+}
+
+TEST_F(ChartInSession, PageSizeTextIsAppliedOrRefusedWithTheReason)
+{
+    log(250);
+    const struct
+    {
+        const char* text;
+        const char* error; // a part of the message, or empty
+        int pageSize, page;
+    } rows[] = {
+        {"50", "", 50, 6},
+        {"50", "", 50, 6}, // the same again: nothing changes
+        {"", "'' is not a valid integer value", 50, 6},
+        {"0", "at least 1 point, not 0. The page size stays 50.", 50, 6},
+        {"-5", "not -5", 50, 6},
+        {"99999999999", "is not a valid integer value", 50, 6},
+        {" 100 ", "", 100, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        const QString error = s.applyPageSizeText(QString::fromLatin1(r.text));
+        if (*r.error == '\0')
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        else
+            EXPECT_TRUE(error.contains(QLatin1String(r.error))) << error.toStdString();
+        EXPECT_EQ(s.chartControl().PageSize(), r.pageSize);
+        EXPECT_EQ(s.panel().caption(El::Bt10), QString::number(r.page));
+    }
 }
 
 } // namespace

@@ -28,6 +28,13 @@ QString helpText()
         "                       as if set before the readings began, so the first is logged\n"
         "  --max-records N      record limit (default 10000)\n"
         "\n"
+        "Chart:\n"
+        "  --page-size N        points per chart page (default 100), applied before the first\n"
+        "                       byte as if typed into the page-size edit; below 1 is refused\n"
+        "  --chart FILE         at the end of the run, write the chart as the window would show\n"
+        "                       it then (its newest page), 353 x 356 pixels;\n"
+        "                       FILE ends in .png, .svg or .bmp\n"
+        "\n"
         "Time:\n"
         "  Live runs use the wall clock. A replay runs on an exact virtual clock that starts at\n"
         "  --start-time HH:MM:SS (default 00:00:00): byte i (from 0) arrives at (i+1)*10/baud s,\n"
@@ -39,7 +46,8 @@ QString helpText()
         "                       row when it is logged (tab-separated, CR LF line ends)\n"
         "  --json               instead, one JSON object per line after every decoder call:\n"
         "                       t, decoder, lcd, captions, shown, value, unit, value2, unit2,\n"
-        "                       count, number, logged, no, bar\n"
+        "                       count, number, logged, no, bar, page, page_count,\n"
+        "                       window ([first, last] record number shown), browsing\n"
         "\n"
         "Log files:\n"
         "  --import FILE        load FILE into the log before the first byte, as \"Open old data\n"
@@ -102,7 +110,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                    a == QLatin1String("--low") || a == QLatin1String("--interval") ||
                    a == QLatin1String("--max-records") || a == QLatin1String("--start-time") ||
                    a == QLatin1String("--import") || a == QLatin1String("--export") ||
-                   a == QLatin1String("--autosave") || a == QLatin1String("--report")) {
+                   a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
+                   a == QLatin1String("--page-size") || a == QLatin1String("--chart")) {
             if (!value(&v))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
             if (v.isEmpty() && (a == QLatin1String("--import") || a == QLatin1String("--export") ||
@@ -159,6 +168,18 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                 if (!isDigits(v) || v.size() > 9)
                     return fail(QStringLiteral("--max-records: not a whole number: %1").arg(v));
                 o.maxRecords = v.toInt();
+            } else if (a == QLatin1String("--page-size")) {
+                // Checked when applied, by the same rule as the window's edit.
+                o.pageSize = v;
+            } else if (a == QLatin1String("--chart")) {
+                const QString lower = v.toLower();
+                if (!lower.endsWith(QLatin1String(".png")) &&
+                    !lower.endsWith(QLatin1String(".svg")) &&
+                    !lower.endsWith(QLatin1String(".bmp")))
+                    return fail(
+                        QStringLiteral("--chart: the file name must end in .png, .svg or .bmp: %1")
+                            .arg(v));
+                o.chart = v;
             } else if (a == QLatin1String("--start-time")) {
                 const QTime t = QTime::fromString(v, QStringLiteral("HH:mm:ss"));
                 if (!t.isValid())

@@ -25,10 +25,12 @@ struct CliOptions
     std::optional<int> maxRecords;
     QTime startTime = QTime(0, 0);
     bool json = false;
-    QStringList imports;  // loaded into the log before the first byte, in order
-    QString exportFile;   // the whole log written here at the end
-    QString autosaveFile; // every logged row appended here as it is logged
-    QString reportFile;   // the report written here as PDF at the end
+    QStringList imports;             // loaded into the log before the first byte, in order
+    QString exportFile;              // the whole log written here at the end
+    QString autosaveFile;            // every logged row appended here as it is logged
+    QString reportFile;              // the report written here as PDF at the end
+    std::optional<QString> pageSize; // the chart's page size, as typed into its edit
+    QString chart;                   // picture of the chart to write at the end, or empty
 };
 
 // Parses arguments (without the program name). On failure returns nullopt and sets *error;

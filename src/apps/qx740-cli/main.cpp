@@ -1,4 +1,5 @@
 // qx740-cli: the meter logic without a window, for headless logging and decoding captures.
+#include "ChartOutput.h"
 #include "CliOptions.h"
 #include "LogFileOptions.h"
 
@@ -10,7 +11,7 @@
 #include "session/VirtualClockReplay.h"
 #include "shell/Texts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/socket.h>
@@ -63,7 +65,23 @@ bool applyOptions(MeterSession& session, const cli::CliOptions& o)
         session.policy().setMaxRecords(*o.maxRecords);
     if (o.assembler)
         session.setReceiveHandler(*o.assembler);
+    if (o.pageSize) {
+        const QString error = session.applyPageSizeText(*o.pageSize);
+        if (!error.isEmpty()) {
+            writeErr(QStringLiteral("--page-size %1: %2").arg(*o.pageSize, error));
+            return false;
+        }
+    }
     return true;
+}
+
+// Writes the --chart picture at the end of a run; false (after saying why) when it fails.
+bool writeChart(cli::ChartOutput& chart)
+{
+    const QString error = chart.write();
+    if (!error.isEmpty())
+        writeErr(error);
+    return error.isEmpty();
 }
 
 // Prints what the log gets (or every decoder call with --json).
@@ -99,14 +117,19 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
     const ModelFlags flags = ModelFlags::thisBuild();
     const int baud = o.baud > 0 ? o.baud : applyModelFlags(flags).baudRate;
     VirtualClockReplay clock(baud, o.startTime);
-    MeterSession session(flags, decimalPoint, clock);
+    cli::ChartOutput chart(o.chart);
+    MeterSession session(flags, decimalPoint, clock, chart.surface());
+    chart.setValueRange(session.valueAxisMinimum(), session.valueAxisMaximum());
     if (!applyOptions(session, o))
         return 2;
     if (!files.beforeRun(session))
         return 1;
     connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
     clock.feed(session, bytes);
-    return files.afterRun(session);
+    int status = files.afterRun(session);
+    if (!writeChart(chart))
+        status = 1;
+    return status;
 }
 
 // No source: the imported files go straight to the export and the report.
@@ -132,7 +155,9 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
 {
     const ModelFlags flags = ModelFlags::thisBuild();
     SystemClock clock;
-    MeterSession session(flags, decimalPoint, clock);
+    cli::ChartOutput chart(o.chart);
+    MeterSession session(flags, decimalPoint, clock, chart.surface());
+    chart.setValueRange(session.valueAxisMinimum(), session.valueAxisMaximum());
     if (!applyOptions(session, o))
         return 2;
     // The 411 assembler is the handler of the program's own serial component (CComm1), so its
@@ -179,22 +204,40 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     }
     app.exec();
     port->close();
-    return std::max(status, files.afterRun(session));
+    status = std::max(status, files.afterRun(session));
+    if (!writeChart(chart))
+        status = 1;
+    return status;
+}
+
+// True when the arguments ask for a chart picture.
+bool wantsChart(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--chart") == 0)
+            return true;
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Drawing the report needs fonts, which a GUI application provides; nothing is shown.
-    std::unique_ptr<QCoreApplication> appHolder;
-    if (cli::LogFileOptions::wantsReport(argc, argv)) {
+    // The chart is drawn by the window's chart code, which needs the widget application, and
+    // the report needs fonts, which a GUI application provides. Both draw into files on the
+    // offscreen platform, so no display is ever needed; without them the tool stays a plain
+    // console program.
+    std::unique_ptr<QCoreApplication> application;
+    if (wantsChart(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        appHolder = std::make_unique<QGuiApplication>(argc, argv);
+        application = std::make_unique<QApplication>(argc, argv);
+    } else if (cli::LogFileOptions::wantsReport(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
-        appHolder = std::make_unique<QCoreApplication>(argc, argv);
+        application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication& app = *appHolder;
+    QCoreApplication& app = *application;
     QString error, help;
     const auto options = cli::parseArguments(app.arguments().mid(1), &error, &help);
     if (!options) {

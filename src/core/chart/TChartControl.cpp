@@ -29,6 +29,12 @@ void TChartControl::AddPoint(double value)
     m_pageCount = pagesFor(points());
     if (!m_browsing) {
         m_chart.scrollBottom(m_pageSize);
+        // After a chart reset the numbering starts again at 1 while the window stays where it
+        // was; following means showing the newest point, so the window goes back to its page.
+        const int newest = points() - 1;
+        if (newest < m_chart.bottomMinimum())
+            m_chart.setBottomRange(double(m_pageCount - 1) * m_pageSize + 1,
+                                   double(m_pageCount) * m_pageSize);
         m_currentPage = m_pageCount;
     }
 }

@@ -61,6 +61,12 @@ QByteArray decodeTraceLine(const MeterSession& session, Decoder decoder, double 
     o.insert(QStringLiteral("logged"), no.has_value());
     o.insert(QStringLiteral("no"), no ? QJsonValue(*no) : QJsonValue(QJsonValue::Null));
     o.insert(QStringLiteral("bar"), panel.barPosition());
+    const TChartControl& pager = session.chartControl();
+    o.insert(QStringLiteral("page"), pager.CurrentPage());
+    o.insert(QStringLiteral("page_count"), pager.PageCount());
+    o.insert(QStringLiteral("window"),
+             QJsonArray{session.chart().bottomMinimum(), session.chart().bottomMaximum()});
+    o.insert(QStringLiteral("browsing"), pager.Browsing());
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -1,5 +1,6 @@
 #include "MeterSession.h"
 
+#include "limits/NumberText.h"
 #include "shell/Texts.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ void MeterSession::INDataToTable()
     const double magnitude = std::min(std::fabs(m_state.ReadingNumber), 1e15);
     m_panel.setBarPosition(static_cast<long long>(magnitude));
     m_chartControl->AddPoint(m_state.ReadingNumber);
-    m_panel.setCaption(El::Bt10, QString::number(m_chartControl->CurrentPage()));
+    showCurrentPage();
 }
 
 void MeterSession::ShowSeries(int index)
@@ -154,6 +155,26 @@ void MeterSession::chartReset()
     }
     ShowSeries(0);
     ShowSeries(m_fill ? 0 : 1);
+}
+
+QString MeterSession::applyPageSizeText(const QString& text)
+{
+    const auto size = parseInteger(text);
+    if (!size)
+        return notAnIntegerMessage(text);
+    // A page of no points has no page count; the size in force stays.
+    if (*size < 1)
+        return QString::fromLatin1(texts::kPageSizeRefused)
+            .arg(text.trimmed())
+            .arg(m_chartControl->PageSize());
+    m_chartControl->SetPageSize(*size);
+    showCurrentPage();
+    return {};
+}
+
+void MeterSession::showCurrentPage()
+{
+    m_panel.setCaption(El::Bt10, QString::number(m_chartControl->CurrentPage()));
 }
 
 void MeterSession::chooseRecordLimit(int index)

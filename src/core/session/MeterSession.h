@@ -57,7 +57,9 @@ public:
     ReadingLogTable& log() { return m_log; }
     const ReadingLogTable& log() const { return m_log; }
     TChartControl& chartControl() { return *m_chartControl; }
+    const TChartControl& chartControl() const { return *m_chartControl; }
     ChartSurface& chart() { return *m_chart; }
+    const ChartSurface& chart() const { return *m_chart; }
     const std::string& lcdHex() const { return m_lcdHex; }
 
     // States of the window's check boxes that the decoders read.
@@ -89,6 +91,11 @@ public:
     void clearLog();
     // Every series back to its single placeholder point, then the chosen curve shown.
     void chartReset();
+    // Applies the text of the page-size edit; returns the message to show when it is refused
+    // (not a whole number, or below 1), and then nothing changes.
+    QString applyPageSizeText(const QString& text);
+    // Shows the pager's current page in the page display.
+    void showCurrentPage();
     // Chooses a record limit by its index in the Record menu.
     void chooseRecordLimit(int index);
     int recordLimitIndex() const { return m_recordLimitIndex; }

@@ -23,6 +23,15 @@ inline constexpr char kPortHasBeenOpened[] = " has been opened!";
 inline constexpr char kFailedToOpenPort[] = "Failed to open ";
 inline constexpr char kFailedToOpenPortEnd[] = "!";
 
+// The chart picture was written; %1 is the file name.
+inline constexpr char kGraphicSaved[] = "Graphic has saved on %1";
+inline constexpr char kBitmapsFilter[] = "Bitmaps (*.bmp)";
+// The chart picture could not be written: %1 the file name, %2 the system's reason.
+inline constexpr char kGraphicNotSaved[] = "The graphic could not be saved on %1: %2";
+// A page size below 1 was typed: %1 the text, %2 the size that stays.
+inline constexpr char kPageSizeRefused[] =
+    "A page of the chart must hold at least 1 point, not %1. The page size stays %2.";
+
 inline constexpr char kPass[] = "Pass";
 inline constexpr char kFail[] = "Fail";
 

@@ -1,0 +1,34 @@
+#include "ChartOutput.h"
+
+#include "ChartPicture.h"
+#include "TrendChart.h"
+
+namespace qx740::cli {
+
+ChartOutput::ChartOutput(const QString& fileName) : m_fileName(fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    m_chart = std::make_unique<TrendChart>();
+    m_chart->resize(TrendChart::kWidth, TrendChart::kHeight);
+}
+
+ChartOutput::~ChartOutput() = default;
+
+ChartSurface* ChartOutput::surface()
+{
+    return m_chart.get();
+}
+
+void ChartOutput::setValueRange(double minimum, double maximum)
+{
+    if (m_chart)
+        m_chart->setValueRange(minimum, maximum);
+}
+
+QString ChartOutput::write()
+{
+    return m_chart ? writeChartPicture(*m_chart, m_fileName) : QString();
+}
+
+} // namespace qx740::cli

@@ -1,0 +1,65 @@
+#include "ChartPicture.h"
+
+#include "TrendChart.h"
+#include "shell/Texts.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace qx740 {
+
+namespace {
+QString failure(const QString& fileName, const QString& reason)
+{
+    return QString::fromLatin1(texts::kGraphicNotSaved).arg(fileName, reason);
+}
+} // namespace
+
+QString writeChartPicture(TrendChart& chart, const QString& fileName)
+{
+    QSize size = chart.size().toSize();
+    if (size.isEmpty())
+        size = QSize(TrendChart::kWidth, TrendChart::kHeight);
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    const QString lower = fileName.toLower();
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(fileName, file.errorString());
+
+    if (lower.endsWith(QLatin1String(".svg"))) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(target);
+        svg.setTitle(QStringLiteral("QX-740 trend chart"));
+        QPainter painter(&svg);
+        painter.fillRect(target, Qt::white);
+        chart.drawTo(painter, target);
+        painter.end();
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        chart.drawTo(painter, target);
+        painter.end();
+        QImageWriter writer(&file, lower.endsWith(QLatin1String(".png")) ? "png" : "bmp");
+        if (!writer.write(image)) {
+            // A failed write on the device says more than the image writer's own words.
+            const QString reason =
+                file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+            file.cancelWriting();
+            return failure(fileName, reason);
+        }
+    }
+    if (!file.commit())
+        return failure(fileName, file.errorString());
+    return {};
+}
+
+} // namespace qx740

@@ -1,0 +1,219 @@
+#include "TrendChart.h"
+
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+
+namespace qx740 {
+
+namespace {
+constexpr int kLeftWallSize = 11;
+constexpr int kFontPixels = 11;
+
+QFont arial(int px)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(px);
+    return f;
+}
+
+// A tick step of 1, 2 or 5 times a power of ten that gives at most `labels` steps over width.
+double niceStep(double width, int labels)
+{
+    const double raw = std::max(width / labels, 1.0);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw)
+            return m * power;
+    return 10 * power;
+}
+} // namespace
+
+TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
+{
+    setObjectName(QStringLiteral("TrendChart"));
+    legend()->hide();
+    setDropShadowEnabled(false);
+    setBackgroundRoundness(0);
+    // Two blanks: the title takes its line but shows nothing.
+    setTitle(QStringLiteral("  "));
+    setTitleFont(arial(13));
+    setTitleBrush(Qt::blue);
+    QLinearGradient back(0, 0, 0, 1);
+    back.setCoordinateMode(QGradient::ObjectMode);
+    back.setColorAt(0, QColor(192, 192, 192));
+    back.setColorAt(1, Qt::white);
+    setBackgroundBrush(back);
+    setBackgroundPen(QPen(QColor(128, 128, 128), 1));
+    setPlotAreaBackgroundBrush(Qt::white);
+    setPlotAreaBackgroundVisible(true);
+
+    m_upper = new QLineSeries(this);
+    m_area = new QAreaSeries(m_upper);
+    m_area->setName(QStringLiteral("Series2"));
+    m_area->setBrush(QColor(255, 255, 128));
+    m_area->setPen(QPen(QColor(0, 128, 255), 1));
+    m_area->setPointsVisible(false);
+    m_line = new QLineSeries;
+    m_line->setName(QStringLiteral("Series1"));
+    m_line->setPen(QPen(QColor(128, 255, 0), 1));
+    m_line->setPointsVisible(false);
+    addSeries(m_area);
+    addSeries(m_line);
+
+    m_axisX = new QValueAxis;
+    m_axisX->setTitleText(QStringLiteral("Record Number"));
+    m_axisX->setLabelFormat(QStringLiteral("%d"));
+    m_axisX->setTickType(QValueAxis::TicksDynamic);
+    m_axisX->setTickAnchor(0);
+    m_axisY = new QValueAxis;
+    m_axisY->setLabelFormat(QStringLiteral("%d"));
+    m_axisY->setTickType(QValueAxis::TicksDynamic);
+    m_axisY->setTickAnchor(0);
+    m_axisY->setMinorTickCount(4);
+    m_axisY->setMinorGridLineVisible(false);
+    m_axisY->setLinePen(QPen(QBrush(QColor(0, 64, 128)), 1, Qt::DashLine));
+    for (QValueAxis* axis : {m_axisX, m_axisY}) {
+        axis->setLabelsFont(arial(kFontPixels));
+        axis->setTitleFont(arial(kFontPixels));
+        axis->setLabelsColor(Qt::black);
+    }
+    addAxis(m_axisX, Qt::AlignBottom);
+    addAxis(m_axisY, Qt::AlignLeft);
+    for (QAbstractSeries* s : series()) {
+        s->attachAxis(m_axisX);
+        s->attachAxis(m_axisY);
+    }
+
+    // The value axis title is written across, beside the axis, in room kept by the margin.
+    m_valueTitle = new QGraphicsSimpleTextItem(QStringLiteral("Value"), this);
+    m_valueTitle->setFont(arial(kFontPixels));
+    const int titleRoom = int(std::ceil(m_valueTitle->boundingRect().width())) + 4;
+    setMargins(QMargins(1 + titleRoom, 0, 8, 1));
+    // The yellow left wall stands between the value labels and the plot area.
+    m_leftWall = new QGraphicsRectItem(this);
+    m_leftWall->setBrush(Qt::yellow);
+    m_leftWall->setPen(Qt::NoPen);
+    m_leftWall->setZValue(-0.5); // above the background, below the axis labels
+    connect(this, &QChart::plotAreaChanged, this, [this] { placeDecorations(); });
+
+    setValueRange(-4000, 4000);
+    m_points.setBottomRange(1, 100);
+    syncSeries();
+}
+
+TrendChart::~TrendChart() = default;
+
+void TrendChart::changed()
+{
+    if (m_syncQueued)
+        return;
+    m_syncQueued = true;
+    QMetaObject::invokeMethod(this, &TrendChart::syncSeries, Qt::QueuedConnection);
+}
+
+void TrendChart::addValue(int series, double value)
+{
+    m_points.addValue(series, value);
+    changed();
+}
+
+void TrendChart::clearSeries(int series)
+{
+    m_points.clearSeries(series);
+    changed();
+}
+
+void TrendChart::setSeriesActive(int series, bool active)
+{
+    m_points.setSeriesActive(series, active);
+    (series == 0 ? static_cast<QAbstractSeries*>(m_area) : m_line)->setVisible(active);
+    changed();
+}
+
+void TrendChart::setBottomRange(double minimum, double maximum)
+{
+    // Only remembered here: a jump over many pages moves the axis once, at the next sync.
+    m_points.setBottomRange(minimum, maximum);
+    changed();
+}
+
+void TrendChart::setValueRange(double minimum, double maximum)
+{
+    m_axisY->setRange(minimum, maximum);
+    m_axisY->setTickInterval(niceStep(maximum - minimum, 8));
+}
+
+QLineSeries* TrendChart::qtSeries(int series) const
+{
+    return series == 0 ? m_upper : m_line;
+}
+
+void TrendChart::setBottomTicks()
+{
+    m_axisX->setTickInterval(niceStep(m_axisX->max() - m_axisX->min(), 5));
+}
+
+void TrendChart::syncSeries()
+{
+    m_syncQueued = false;
+    const double lo = m_points.bottomMinimum(), hi = m_points.bottomMaximum();
+    if (m_axisX->min() != lo || m_axisX->max() != hi) {
+        m_axisX->setRange(lo, hi);
+        setBottomTicks();
+    }
+    for (int s = 0; s < m_points.seriesCount(); ++s) {
+        QLineSeries* q = qtSeries(s);
+        const ChartPoints::Span span =
+            m_points.isSeriesActive(s) ? m_points.windowSpan(s) : ChartPoints::Span{};
+        m_page.resize(span.count);
+        for (int i = 0; i < span.count; ++i)
+            m_page[i] = QPointF(span.first + i, m_points.value(span.first + i));
+        if (q->count() != 0 || span.count != 0)
+            q->replace(m_page);
+    }
+}
+
+void TrendChart::placeDecorations()
+{
+    const QRectF plot = plotArea();
+    m_leftWall->setRect(plot.left() - kLeftWallSize, plot.top(), kLeftWallSize, plot.height());
+    // Just inside the chart's background, which the layout insets from the chart's edge.
+    qreal inset = 0, unused = 0;
+    if (layout())
+        layout()->getContentsMargins(&inset, &unused, &unused, &unused);
+    const QRectF text = m_valueTitle->boundingRect();
+    m_valueTitle->setPos(inset + 3, plot.center().y() - text.height() / 2);
+}
+
+void TrendChart::drawTo(QPainter& painter, const QRectF& target)
+{
+    syncSeries();
+    // A chart drawn without a view has no scene; one is lent for the drawing.
+    QGraphicsScene* lent = nullptr;
+    if (!scene()) {
+        lent = new QGraphicsScene;
+        lent->addItem(this);
+    }
+    if (layout())
+        layout()->activate();
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    // The panel shows around the gradient, as the chart view shows it.
+    painter.fillRect(target, QColor::fromRgb(kPanelRgb));
+    scene()->render(&painter, target, sceneBoundingRect());
+    if (lent) {
+        lent->removeItem(this);
+        delete lent;
+    }
+}
+
+} // namespace qx740

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "chart/ChartPoints.h"
+
+#include <QList>
+#include <QPointF>
+#include <QtCharts/QChart>
+
+class QAreaSeries;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QLineSeries;
+class QPainter;
+class QValueAxis;
+
+namespace qx740 {
+
+// The trend chart as it is drawn: the area curve (series 0) and the line curve (series 1) over
+// one shared list of points, with the paged bottom axis and the value axis. The Qt series hold
+// only the points of the window on screen, and only while their curve is the active one, so
+// adding a point and drawing cost the same at any number of points. It draws without a
+// widget, so the window and the command-line tool make the same picture.
+class TrendChart : public QChart, public ChartSurface
+{
+    Q_OBJECT
+public:
+    // The chart's size in the window's normal layout, in pixels.
+    static constexpr int kWidth = 353;
+    static constexpr int kHeight = 356;
+    // The panel around the chart's gradient, as RGB.
+    static constexpr unsigned kPanelRgb = 0xC0DDF8;
+
+    explicit TrendChart(QGraphicsItem* parent = nullptr);
+    ~TrendChart() override;
+
+    int seriesCount() const override { return m_points.seriesCount(); }
+    int pointCount(int series) const override { return m_points.pointCount(series); }
+    void addValue(int series, double value) override;
+    void clearSeries(int series) override;
+    void setSeriesActive(int series, bool active) override;
+    double bottomMinimum() const override { return m_points.bottomMinimum(); }
+    double bottomMaximum() const override { return m_points.bottomMaximum(); }
+    void setBottomRange(double minimum, double maximum) override;
+
+    // The range of the value (left) axis.
+    void setValueRange(double minimum, double maximum);
+
+    // Brings the Qt series and the bottom axis up to date with the points and the window.
+    // After a change it runs by itself once the event loop turns; drawing runs it first.
+    void syncSeries();
+
+    const ChartPoints& points() const { return m_points; }
+    // The Qt series that draws series index: the area's upper line for 0, the line for 1.
+    QLineSeries* qtSeries(int series) const;
+    QAreaSeries* areaSeries() const { return m_area; }
+    QValueAxis* bottomAxis() const { return m_axisX; }
+    QValueAxis* valueAxis() const { return m_axisY; }
+
+    // Draws the whole chart as it is now (page, active curve, current size) into target.
+    void drawTo(QPainter& painter, const QRectF& target);
+
+private:
+    void changed();
+    void placeDecorations();
+    void setBottomTicks();
+
+    ChartPoints m_points;
+    bool m_syncQueued = false;
+    QList<QPointF> m_page; // reused, so a sync allocates nothing once the page size is reached
+
+    QLineSeries* m_upper = nullptr;
+    QAreaSeries* m_area = nullptr;
+    QLineSeries* m_line = nullptr;
+    QValueAxis* m_axisX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+    QGraphicsRectItem* m_leftWall = nullptr;
+    QGraphicsSimpleTextItem* m_valueTitle = nullptr;
+};
+
+} // namespace qx740
