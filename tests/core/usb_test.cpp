@@ -286,7 +286,8 @@ TEST_F(Link, ConnectWithoutCableOrWithoutAccessTellsTheUserAndReleases)
     link.clickUsbCon(true);
     EXPECT_FALSE(link.toggles().isDown(Toggle::USBCon));
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("udev/60-qx740-usb-cable.rules"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("udev/60-qx740-usb-cable.rules")))
+        << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(cable));
 
     told.clear();
@@ -336,8 +337,8 @@ TEST_F(Link, PluggingAnotherDeviceKeepsTheDataFlowing)
     link.clickUsbCon(true);
     bus.plug(mouseInfo());
     bus.unplug(mouseInfo().path);
-    EXPECT_EQ(link.history().mid(2), (QStringList{"Arrival of Optical Mouse",
-                                                  "Removal of Optical Mouse"}));
+    EXPECT_EQ(link.history().mid(2),
+              (QStringList{"Arrival of Optical Mouse", "Removal of Optical Mouse"}));
     EXPECT_TRUE(link.toggles().isDown(Toggle::USBCon));
     EXPECT_TRUE(bus.isAttached(cable));
     EXPECT_EQ(bus.featureReports(cable).size(), 1); // the cable kept its configuration

@@ -24,7 +24,8 @@ class HidDevice
 public:
     // One input report: its ID and its data bytes, valid only during the call. Called on the
     // GUI thread; the reader reads the next report only after the handler has returned.
-    using DataHandler = std::function<void(quint8 reportId, const unsigned char* data, qsizetype count)>;
+    using DataHandler =
+        std::function<void(quint8 reportId, const unsigned char* data, qsizetype count)>;
     // A read failed: the system's error code and its text. Called on the GUI thread.
     using ErrorHandler = std::function<void(int code, const QString& text)>;
 

@@ -26,8 +26,11 @@ QString UsbLink::HidDisplayName(const HidDeviceInfo& info)
 {
     QString name = info.product;
     if (name.isEmpty()) {
-        auto hex4 = [](quint16 v) { return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper(); };
-        name = QString::fromLatin1(texts::kDeviceVidPid).arg(hex4(info.vendorId), hex4(info.productId));
+        auto hex4 = [](quint16 v) {
+            return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper();
+        };
+        name = QString::fromLatin1(texts::kDeviceVidPid)
+                   .arg(hex4(info.vendorId), hex4(info.productId));
     }
     if (!info.serialNumber.isEmpty())
         name += QString::fromLatin1(texts::kSerialSuffix).arg(info.serialNumber);
@@ -48,19 +51,18 @@ void UsbLink::addHistory(const QString& line)
 
 void UsbLink::attachData(HidDevice& device)
 {
-    device.attach(
-        [this](quint8, const unsigned char* data, qsizetype count) {
-            m_session.HidDeviceData(data, count);
-        },
-        [this](int code, const QString& text) { HidCtlDeviceDataError(code, text); });
+    device.attach([this](quint8, const unsigned char* data,
+                         qsizetype count) { m_session.HidDeviceData(data, count); },
+                  [this](int code, const QString& text) { HidCtlDeviceDataError(code, text); });
 }
 
 void UsbLink::tellCannotOpen(const HidDevice& device)
 {
     const QString node = device.info().path;
-    emit information(device.permissionDenied()
-                         ? QString::fromLatin1(texts::kUsbPermission).arg(node)
-                         : QString::fromLatin1(texts::kUsbCannotOpen).arg(node, device.openError()));
+    emit information(
+        device.permissionDenied()
+            ? QString::fromLatin1(texts::kUsbPermission).arg(node)
+            : QString::fromLatin1(texts::kUsbCannotOpen).arg(node, device.openError()));
 }
 
 void UsbLink::clickUsbCon(bool down)

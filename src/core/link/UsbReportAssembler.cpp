@@ -9,9 +9,8 @@ namespace {
 constexpr char kCut = '-';
 } // namespace
 
-void UsbReportAssembler::receive(const unsigned char* data, std::size_t count,
-                                 std::string& lcdHex, int& idleReports,
-                                 const FrameCallback& onFrame)
+void UsbReportAssembler::receive(const unsigned char* data, std::size_t count, std::string& lcdHex,
+                                 int& idleReports, const FrameCallback& onFrame)
 {
     // The count nibble is read as a decimal digit: 0xA to 0xF count as an empty report.
     const unsigned nibble = count > 0 ? data[0] & 0x0F : 0;

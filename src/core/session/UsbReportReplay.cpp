@@ -4,7 +4,9 @@
 
 namespace qx740 {
 
-UsbReportReplay::UsbReportReplay(QTime start) : m_start(start) {}
+UsbReportReplay::UsbReportReplay(QTime start) : m_start(start)
+{
+}
 
 UsbReportReplay::Line UsbReportReplay::parseLine(QByteArrayView line, QByteArray* data,
                                                  QString* why)
