@@ -1,8 +1,10 @@
 #include "TFCOMM.h"
 
+#include "HidapiController.h"
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
 #include "SerialPortComm2.h"
+#include "link/UsbLink.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -18,12 +20,16 @@
 
 namespace qx740 {
 
-TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent)
-    : QMainWindow(parent)
+TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent,
+               std::unique_ptr<HidController> hid)
+    : QMainWindow(parent), m_hid(std::move(hid))
 {
     setObjectName(QStringLiteral("FCOMM"));
     m_session = std::make_unique<MeterSession>(flags, decimalPoint, m_clock);
     m_port = std::make_unique<SerialPortComm2>();
+    if (!m_hid)
+        m_hid = std::make_unique<HidapiController>();
+    m_usb = std::make_unique<UsbLink>(*m_session, *m_hid);
 
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
@@ -64,6 +70,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
 TFCOMM::~TFCOMM()
 {
     m_port->close();
+    m_usb.reset(); // its readers stop before the session goes
 }
 
 void TFCOMM::follow(El e, QWidget* widget, Shows shows)

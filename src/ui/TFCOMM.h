@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortMenu.h"
+#include "link/HidController.h"
 #include "session/Clock.h"
 #include "session/MeterSession.h"
 
@@ -15,6 +16,7 @@ class QActionGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 
@@ -25,6 +27,7 @@ class LcdPanelWidget;
 class LimitPanel;
 class LinkPicture;
 class LogGrid;
+class UsbLink;
 
 // The main window. It lays out the controls, renders the session's models and forwards the
 // user's actions, the serial port's bytes and the timers' ticks to the session.
@@ -32,13 +35,16 @@ class TFCOMM : public QMainWindow
 {
     Q_OBJECT
 public:
-    // flags: the model flags the window starts with; decimalPoint: the locale's separator.
-    TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent = nullptr);
+    // flags: the model flags the window starts with; decimalPoint: the locale's separator;
+    // hid: the HID bus (null: the machine's).
+    TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent = nullptr,
+           std::unique_ptr<HidController> hid = nullptr);
     ~TFCOMM() override;
 
     MeterSession& session() { return *m_session; }
     PortChoice& portChoice() { return m_portChoice; }
     ByteSource& port() { return *m_port; }
+    UsbLink& usbLink() { return *m_usb; }
 
     // Menu and button handlers, named after the control and its event.
     void BTCon1Click();
@@ -62,6 +68,8 @@ private:
     void buildMenu();
     void buildClientArea();
     void buildHiddenElements(QWidget* area, const ModelFlags& flags);
+    // The USB link behind "USB Connect", its toggle group and Connect > "USB devices...".
+    void buildUsb(QPushButton* usbCon, QMenu* connectMenu);
     void renderElement(El e);
     void choosePort(int number);
     void setConnectedControls(bool connected);
@@ -72,6 +80,8 @@ private:
     SystemClock m_clock;
     std::unique_ptr<MeterSession> m_session;
     std::unique_ptr<ByteSource> m_port;
+    std::unique_ptr<HidController> m_hid;
+    std::unique_ptr<UsbLink> m_usb;
     PortChoice m_portChoice;
     bool m_connected = false;
     bool m_quitting = false;

@@ -1,5 +1,6 @@
 // qx740-cli: the meter logic without a window, for headless logging and decoding captures.
 #include "CliOptions.h"
+#include "UsbRun.h"
 
 #include "SerialPortComm2.h"
 #include "log/TextExport.h"
@@ -174,5 +175,15 @@ int main(int argc, char* argv[])
     const QString decimalPoint = QLocale::system().decimalPoint();
     if (!options->replay.isEmpty())
         return runReplay(*options, decimalPoint);
+    if (!options->replayUsb.isEmpty() || options->usb) {
+        const cli::SessionSetup setup = [&](MeterSession& s, std::function<double()> seconds) {
+            if (!applyOptions(s, *options))
+                return false;
+            connectOutput(s, options->json, std::move(seconds));
+            return true;
+        };
+        return options->usb ? cli::runUsbLive(app, *options, decimalPoint, setup)
+                            : cli::runUsbReplay(*options, decimalPoint, setup);
+    }
     return runLive(app, *options, decimalPoint);
 }
