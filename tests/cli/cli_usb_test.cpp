@@ -50,14 +50,13 @@ QList<QJsonObject> jsonLines(const QByteArray& out)
 TEST(CliUsb, ReplayTracesEveryFamilyOnTheReportClock)
 {
     const LcdBits bits = LcdBits().main("1234").second("  25");
-    QList<QByteArray> reports = reportsOf(usbFrame(0, bits) + usbFrame(3, bits) +
-                                          usbFrame(0xF, bits));
+    QList<QByteArray> reports =
+        reportsOf(usbFrame(0, bits) + usbFrame(3, bits) + usbFrame(0xF, bits));
     reports << kEmptyReport << kEmptyReport << kEmptyReport;
     // Blank lines and upper-case digits are fine; they are no reports and take no time.
     const QByteArray text = "\n" + lines(reports).toUpper().replace("\n", "\n \r\n");
-    const CliRun r = runCli({QStringLiteral("--replay-usb"), QStringLiteral("-"),
-                             QStringLiteral("--json")},
-                            text);
+    const CliRun r = runCli(
+        {QStringLiteral("--replay-usb"), QStringLiteral("-"), QStringLiteral("--json")}, text);
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     const QList<QJsonObject> traces = jsonLines(r.out);
     ASSERT_EQ(traces.size(), 3);

@@ -41,11 +41,17 @@ public:
 
     // "USB Connect" clicked: the toggle takes the new state, then the handler runs.
     void clickUsbCon(bool down);
+    // After "USB Connect" changed: configure the cable, then attach or detach its reader.
     void USBConClick();
+    // Sends the cable configuration to the selected device (no cable: tells the user).
     void SetFeatureClick();
+    // Attaches or detaches the reader of the selected device as the read button stands.
     void ReadBtnClick();
+    // Empties the event log.
     void ClearBtnClick();
+    // Rebuilds the device list after plugging; keeps a connected cable's data flowing.
     void HidCtlDeviceChange();
+    // Log lines for plug events and read errors.
     void HidCtlArrival(const HidDeviceInfo& device);
     void HidCtlRemoval(const HidDeviceInfo& device);
     void HidCtlDeviceDataError(int code, const QString& text);
