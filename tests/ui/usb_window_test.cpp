@@ -109,6 +109,8 @@ TEST(UsbWindow, UsbConnectJoinsTheToggleGroupAndFeedsTheLog)
     auto* grid = w.window->findChild<LogGrid*>(QStringLiteral("DBGrid1"));
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->cellText(0, 2), QStringLiteral("1234"));
+    if (const QByteArray dir = qgetenv("QX740_SHOTS"); !dir.isEmpty())
+        w.window->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/issue9-window.png"));
 
     comCon->setChecked(true); // pressing the other releases this one; its handler does not run
     EXPECT_FALSE(usbCon->isChecked());
