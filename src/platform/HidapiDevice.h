@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HidReportReader.h"
 #include "link/HidDevice.h"
 
 #include <QObject>
@@ -30,7 +31,6 @@ public:
     static bool usesReportIds(const QByteArray& reportDescriptor);
 
     struct Handle; // the open hidapi device, shared with the reader until both are done
-    struct Reader; // state shared by the GUI thread and the reader thread
 
 private:
     HidDeviceInfo m_info;
@@ -39,7 +39,7 @@ private:
     bool m_numbered = false;
     QString m_openError;
     std::shared_ptr<Handle> m_handle;
-    std::shared_ptr<Reader> m_reader;
+    std::unique_ptr<HidReportReader> m_reader;
     // Deliveries are queued to this object; once it is gone, a queued one is dropped. It goes
     // by deleteLater: the device may be freed from inside one of its own deliveries.
     QObject* m_context;
