@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-charts-dev qt6-svg-dev libgl-dev
   libqt6opengl6-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libhidapi-dev
+  libhidapi-dev libudev-dev
   fonts-dseg fonts-liberation
   xvfb xauth clang-format
   poppler-utils

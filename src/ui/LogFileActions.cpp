@@ -149,7 +149,8 @@ void TFCOMM::BtPrintClick()
 {
     if (m_jobRunning)
         return;
-    PrintPreviewActive = true;
+    // USB frames are consumed but not decoded while the preview is open.
+    m_session->PrintPreviewActive = true;
     {
         const LogStore& store = m_session->log().store();
         const ReportLayout layout(
@@ -159,7 +160,7 @@ void TFCOMM::BtPrintClick()
         preview.exec();
     }
     update();
-    PrintPreviewActive = false;
+    m_session->PrintPreviewActive = false;
 }
 
 void TFCOMM::AutosaveClick()

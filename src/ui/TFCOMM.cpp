@@ -1,5 +1,6 @@
 #include "TFCOMM.h"
 
+#include "HidapiController.h"
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
 #include "MenuKeys.h"
@@ -7,6 +8,7 @@
 #include "TCComm.h"
 #include "TrendChart.h"
 #include "WindowPlacement.h"
+#include "link/UsbLink.h"
 #include "log/AutosaveWriter.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
@@ -23,8 +25,9 @@
 
 namespace qx740 {
 
-TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent)
-    : QMainWindow(parent)
+TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent,
+               std::unique_ptr<HidController> hid)
+    : QMainWindow(parent), m_hid(std::move(hid))
 {
     setObjectName(QStringLiteral("FCOMM"));
     m_trendChart = new TrendChart; // the chart view takes it over
@@ -36,6 +39,9 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
         m_session->CComm1ReceiveData(buffer, qsizetype(length));
     };
     m_autosave = std::make_unique<AutosaveWriter>(*m_session);
+    if (!m_hid)
+        m_hid = std::make_unique<HidapiController>();
+    m_usb = std::make_unique<UsbLink>(*m_session, *m_hid);
 
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
@@ -80,6 +86,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
 TFCOMM::~TFCOMM()
 {
     m_port->close();
+    m_usb.reset(); // its readers stop before the session goes
 }
 
 void TFCOMM::follow(El e, QWidget* widget, Shows shows)

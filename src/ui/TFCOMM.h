@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PortMenu.h"
+#include "link/HidController.h"
 #include "session/Clock.h"
 #include "session/MeterSession.h"
 
@@ -16,6 +17,7 @@ class QActionGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
@@ -32,6 +34,7 @@ class LinkPicture;
 class LogGrid;
 class TCComm;
 class TrendChart;
+class UsbLink;
 
 // The main window. It lays out the controls, renders the session's models and forwards the
 // user's actions, the serial port's bytes and the timers' ticks to the session.
@@ -39,13 +42,16 @@ class TFCOMM : public QMainWindow
 {
     Q_OBJECT
 public:
-    // flags: the model flags the window starts with; decimalPoint: the locale's separator.
-    TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent = nullptr);
+    // flags: the model flags the window starts with; decimalPoint: the locale's separator;
+    // hid: the HID bus (null: the machine's).
+    TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent = nullptr,
+           std::unique_ptr<HidController> hid = nullptr);
     ~TFCOMM() override;
 
     MeterSession& session() { return *m_session; }
     PortChoice& portChoice() { return m_portChoice; }
     ByteSource& port() { return *m_port; }
+    UsbLink& usbLink() { return *m_usb; }
 
     // Menu and button handlers, named after the control and its event.
     void BTCon1Click();
@@ -85,8 +91,6 @@ public:
     // Starts appending every logged row to the file; reports a failure.
     bool startAutosave(const QString& fileName);
     AutosaveWriter& autosave() { return *m_autosave; }
-    // True while the report preview is open: USB frames are then not decoded.
-    bool PrintPreviewActive = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +100,8 @@ private:
     void buildClientArea();
     void buildHiddenElements(QWidget* area, const ModelFlags& flags);
     void buildChartArea(QWidget* area);
+    // The USB link behind "USB Connect", its toggle group and Connect > "USB devices...".
+    void buildUsb(QPushButton* usbCon, QMenu* connectMenu);
     void renderElement(El e);
     void choosePort(int number);
     void setConnectedControls(bool connected);
@@ -112,6 +118,8 @@ private:
     // The program's own serial component "CComm1": bound to the 411 assembler, never opened.
     // Declared after the session, so destroyed while its handler's session still exists.
     std::unique_ptr<TCComm> m_cComm1;
+    std::unique_ptr<HidController> m_hid;
+    std::unique_ptr<UsbLink> m_usb;
     PortChoice m_portChoice;
     bool m_connected = false;
     bool m_quitting = false;

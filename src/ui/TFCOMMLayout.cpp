@@ -143,11 +143,9 @@ void TFCOMM::buildClientArea()
     setCentralWidget(area);
     MeterSession& s = *m_session;
 
-    auto* usb = named(new QPushButton(QStringLiteral("USB Connect"), area), "USBCon");
+    auto* usb = named(new QPushButton(QString::fromLatin1(texts::kUsbConnect), area), "USBCon");
     usb->setGeometry(20, 6, 125, 25);
     usb->setCheckable(true);
-    usb->setEnabled(false);
-    usb->setToolTip(QStringLiteral("The USB interface cable is not supported yet"));
 
     auto* quit = named(new QPushButton(QStringLiteral("Quit"), area), "BitBtn1");
     quit->setGeometry(654, 6, 75, 25);
@@ -216,6 +214,7 @@ void TFCOMM::buildClientArea()
     buildChartArea(area);
 
     buildHiddenElements(area, ModelFlags::none());
+    buildUsb(usb, menuBar()->findChild<QMenu*>(QStringLiteral("Connect1")));
     connect(&s.panel(), &PanelModel::elementChanged, this, &TFCOMM::renderElement);
 }
 

@@ -253,7 +253,7 @@ TEST_F(WindowFiles, ALongExportLeavesTheWindowLogging)
 TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
 {
     fill(w, 100'000);
-    EXPECT_FALSE(w.PrintPreviewActive);
+    EXPECT_FALSE(w.session().PrintPreviewActive);
     bool activeInside = false;
     QString pageSuffix;
     QTimer watcher;
@@ -262,7 +262,7 @@ TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
         if (!preview)
             return;
         watcher.stop();
-        activeInside = w.PrintPreviewActive;
+        activeInside = w.session().PrintPreviewActive;
         pageSuffix = preview->findChild<QSpinBox*>(QStringLiteral("PreviewPage"))->suffix();
         // The last page, then a picture of the first for the eye.
         preview->findChild<QPushButton*>(QStringLiteral("PreviewLast"))->click();
@@ -275,7 +275,7 @@ TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
     watcher.start(10);
     w.findChild<QToolButton*>(QStringLiteral("BtPrint"))->click();
     EXPECT_TRUE(activeInside);
-    EXPECT_FALSE(w.PrintPreviewActive);
+    EXPECT_FALSE(w.session().PrintPreviewActive);
     EXPECT_EQ(pageSuffix, QStringLiteral(" of 2703"));
 }
 

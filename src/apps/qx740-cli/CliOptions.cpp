@@ -5,17 +5,24 @@ namespace qx740::cli {
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: qx740-cli [--port DEVICE | --replay FILE] [options]\n"
+        "Usage: qx740-cli (--port DEVICE | --replay FILE | --usb | --replay-usb FILE) [options]\n"
         "\n"
         "Runs the QX-740 meter logic without a window: assembles the serial bytes into frames,\n"
         "decodes them, judges and logs the readings exactly as the window does.\n"
         "\n"
         "Source (one of):\n"
         "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT/SIGTERM\n"
-        "  --duration SECONDS   with --port: stop after this many seconds\n"
+        "  --duration SECONDS   with --port or --usb: stop after this many seconds\n"
         "  --baud N             port speed for --port, and the byte timing of --replay\n"
         "                       (default: the build's speed, 2400)\n"
         "  --replay FILE        raw bytes as they came off the serial line; - for standard input\n"
+        "  --usb                read the USB interface cable (the HID device \"USB to Serial\"),\n"
+        "                       configured as \"USB Connect\" does, until SIGINT/SIGTERM\n"
+        "  --replay-usb FILE    input reports of the cable, one per line: the data bytes (report\n"
+        "                       ID excluded) as two-digit hexadecimal numbers separated by\n"
+        "                       blanks, e.g. \"02 30 33\"; blank lines are ignored; - for "
+        "standard\n"
+        "                       input. A malformed line stops the run (status 1) naming it\n"
         "\n"
         "  --assembler 415|452|411  the receive handler that gets the bytes (default 415)\n"
         "\n"
@@ -40,6 +47,9 @@ QString helpText()
         "  --start-time HH:MM:SS (default 00:00:00): byte i (from 0) arrives at (i+1)*10/baud s,\n"
         "  and the 100 ms link watchdog and 1000 ms sampling timer tick at their multiples,\n"
         "  ticks due at or before a byte firing first. Each byte is its own receive event.\n"
+        "  In a USB replay report j (from 0) arrives at (j+1) ms, with the same ticks.\n"
+        "  When the USB link gives up (long silence, cable removed), its message goes to standard\n"
+        "  error and the run ends: a replay with status 0, a live run with status 1.\n"
         "\n"
         "Output:\n"
         "  default              the log as the text export writes it: the header line, then each\n"
@@ -102,6 +112,11 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return std::nullopt;
         } else if (a == QLatin1String("--json")) {
             o.json = true;
+        } else if (a == QLatin1String("--usb")) {
+            o.usb = true;
+        } else if (a == QLatin1String("--replay-usb")) {
+            if (!value(&o.replayUsb))
+                return fail(QStringLiteral("%1 needs a value").arg(a));
         } else if (a == QLatin1String("--no-repeat")) {
             o.repeat = false;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--replay") ||
@@ -190,14 +205,17 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(a));
         }
     }
-    if (!o.port.isEmpty() && !o.replay.isEmpty())
-        return fail(QStringLiteral("give only one of --port DEVICE and --replay FILE"));
+    const int sources = int(!o.port.isEmpty()) + int(!o.replay.isEmpty()) + int(o.usb) +
+                        int(!o.replayUsb.isEmpty());
+    if (sources > 1)
+        return fail(QStringLiteral(
+            "give only one of --port DEVICE, --replay FILE, --usb and --replay-usb FILE"));
     // Without a source the run only converts the imported files.
-    if (o.port.isEmpty() && o.replay.isEmpty() && o.exportFile.isEmpty() && o.reportFile.isEmpty())
-        return fail(QStringLiteral("give one of --port DEVICE and --replay FILE (or --export or "
-                                   "--report to convert files)"));
-    if (o.duration && o.port.isEmpty())
-        return fail(QStringLiteral("--duration applies only to --port"));
+    if (sources == 0 && o.exportFile.isEmpty() && o.reportFile.isEmpty())
+        return fail(QStringLiteral("give one of --port DEVICE, --replay FILE, --usb and "
+                                   "--replay-usb FILE (or --export or --report to convert files)"));
+    if (o.duration && o.port.isEmpty() && !o.usb)
+        return fail(QStringLiteral("--duration applies only to --port and --usb"));
     return o;
 }
 

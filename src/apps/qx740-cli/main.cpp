@@ -2,6 +2,7 @@
 #include "ChartOutput.h"
 #include "CliOptions.h"
 #include "LogFileOptions.h"
+#include "UsbRun.h"
 
 #include "SerialPortComm2.h"
 #include "TCCommSource.h"
@@ -252,6 +253,30 @@ int main(int argc, char* argv[])
     cli::LogFileOptions files(*options, [](const QString& m) { writeErr(m); });
     if (!options->replay.isEmpty())
         return runReplay(*options, decimalPoint, files);
+    if (!options->replayUsb.isEmpty() || options->usb) {
+        cli::ChartOutput chart(options->chart);
+        bool filesFailed = false;
+        const cli::SessionSetup setup = [&](MeterSession& s, std::function<double()> seconds) {
+            chart.setValueRange(s.valueAxisMinimum(), s.valueAxisMaximum());
+            if (!applyOptions(s, *options))
+                return false;
+            if (!files.beforeRun(s)) {
+                filesFailed = true;
+                return false;
+            }
+            connectOutput(s, options->json, std::move(seconds));
+            return true;
+        };
+        const cli::SessionFinish finish = [&](MeterSession& s) {
+            const int status = files.afterRun(s);
+            return writeChart(chart) ? status : 1;
+        };
+        const int status =
+            options->usb
+                ? cli::runUsbLive(app, *options, decimalPoint, chart.surface(), setup, finish)
+                : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish);
+        return filesFailed ? 1 : status;
+    }
     if (options->port.isEmpty())
         return runFiles(decimalPoint, files);
     return runLive(app, *options, decimalPoint, files);

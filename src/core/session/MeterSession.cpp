@@ -83,6 +83,28 @@ void MeterSession::CComm1ReceiveData(const char* data, qsizetype count)
                     [this] { LcdDisplay411(); });
 }
 
+void MeterSession::HidDeviceData(const unsigned char* data, qsizetype count)
+{
+    m_usb.receive(data, std::size_t(count), m_lcdHex, IdleReportCount, [this](int frameType) {
+        if (PrintPreviewActive)
+            return;
+        switch (frameType) {
+        case 0x0:
+        case 0x1:
+            LcdDisplay415(1);
+            break;
+        case 0x3:
+            LcdDisplay452();
+            break;
+        case 0xF:
+            LcdDisplay411();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
 void MeterSession::INDataToTable()
 {
     const RecordingPolicy::Decision d = m_policy.offer(m_state.ReadingValue + m_state.ReadingUnit);

@@ -7,6 +7,7 @@
 #include "decode/ReadingState.h"
 #include "limits/LimitEdits.h"
 #include "link/FrameAssemblers.h"
+#include "link/UsbReportAssembler.h"
 #include "log/ReadingLogTable.h"
 #include "log/RecordingPolicy.h"
 #include "shell/ModelFlags.h"
@@ -74,6 +75,9 @@ public:
     void H415RData(const char* data, qsizetype count);
     void H452RData(const char* data, qsizetype count);
     void CComm1ReceiveData(const char* data, qsizetype count);
+    // One input report of the USB cable: its data bytes, the report ID excluded.
+    void HidDeviceData(const unsigned char* data, qsizetype count);
+    const UsbReportAssembler& usb() const { return m_usb; }
 
     void LcdDisplay415(int unused);
     void LcdDisplay411();
@@ -109,6 +113,8 @@ public:
 
     // Counts empty USB reports; the watchdog acts on it (the USB link maintains it).
     int IdleReportCount = 0;
+    // True while the report preview is open: USB frames are then consumed without decoding.
+    bool PrintPreviewActive = false;
 
     // No of the row the last decoder call appended, if it appended one.
     std::optional<int> lastLoggedNo() const { return m_lastLoggedNo; }
@@ -149,6 +155,7 @@ private:
     H415Assembler m_h415;
     H452Assembler m_h452;
     CComm1Assembler m_comm1;
+    UsbReportAssembler m_usb;
 
     bool m_alarmHigh = false, m_alarmLow = false;
     bool m_fill = true;

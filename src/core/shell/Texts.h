@@ -66,4 +66,29 @@ inline constexpr char kPrintDate[] = "Print Date:";
 inline constexpr char kThePage[] = "The Page";
 inline constexpr char kOf[] = "Of";
 
+// The USB link.
+inline constexpr char kUsbConnect[] = "USB Connect";
+inline constexpr char kUsbCableProduct[] = "USB to Serial";
+inline constexpr char kUsbNotConnected[] =
+    "USB interface cable is not securely connected, please check and re-try.";
+inline constexpr char kArrivalOf[] = "Arrival of ";
+inline constexpr char kRemovalOf[] = "Removal of ";
+// Filled with the system's error text and the code in upper-case hexadecimal.
+inline constexpr char kReadError[] = "READ ERROR: %1 (%2)";
+// Filled with the vendor and product ids, four upper-case hexadecimal digits at least.
+inline constexpr char kDeviceVidPid[] = "Device VID=%1 PID=%2";
+inline constexpr char kSerialSuffix[] = " (Serial=%1)";
+// Ours: the cable went away while connected.
+inline constexpr char kUsbCableRemoved[] =
+    "The USB interface cable was removed. Plug it in again, then press \"USB Connect\".";
+// Ours: the cable is there but this user may not open it. Filled with its device node.
+inline constexpr char kUsbPermission[] =
+    "The USB interface cable is present (%1) but this user may not open it for reading and "
+    "writing. Install the udev rule that comes with the program "
+    "(udev/60-qx740-usb-cable.rules, see the README), then unplug the cable and plug it in "
+    "again.";
+// Ours: the cable is there but opening it failed otherwise. Filled with node and reason.
+inline constexpr char kUsbCannotOpen[] =
+    "The USB interface cable is present (%1) but cannot be opened for reading and writing: %2";
+
 } // namespace qx740::texts

@@ -1,0 +1,138 @@
+#include "UsbRun.h"
+
+#include "HidapiController.h"
+#include "link/ScriptedHidBus.h"
+#include "link/UsbLink.h"
+#include "session/MeterSession.h"
+#include "session/UsbReportReplay.h"
+#include "shell/Texts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qx740::cli {
+
+namespace {
+
+void writeErr(const QString& message)
+{
+    std::fprintf(stderr, "qx740-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+} // namespace
+
+int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface* chart,
+                 const SessionSetup& setup, const SessionFinish& finish)
+{
+    QFile in;
+    const bool opened = o.replayUsb == QLatin1String("-")
+                            ? in.open(stdin, QIODevice::ReadOnly)
+                            : (in.setFileName(o.replayUsb), in.open(QIODevice::ReadOnly));
+    if (!opened) {
+        writeErr(QStringLiteral("cannot read %1: %2").arg(o.replayUsb, in.errorString()));
+        return 1;
+    }
+    const QByteArray text = in.readAll();
+
+    UsbReportReplay clock(o.startTime);
+    MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock, chart);
+    if (!setup(session, [&clock] { return clock.elapsedSeconds(); }))
+        return 2;
+    // The recording stands in for the cable: one device, present from the start.
+    const QString node = QStringLiteral("replay");
+    ScriptedHidBus bus;
+    bus.addPresent({QString::fromLatin1(texts::kUsbCableProduct), QString(), 0, 0, node});
+    UsbLink link(session, bus);
+    bool gaveUp = false;
+    QObject::connect(&link, &UsbLink::information, &link, [&gaveUp](const QString& m) {
+        writeErr(m);
+        gaveUp = true;
+    });
+    link.clickUsbCon(true);
+
+    const QString name =
+        o.replayUsb == QLatin1String("-") ? QStringLiteral("<stdin>") : o.replayUsb;
+    qsizetype start = 0;
+    for (int lineNo = 1; start < text.size() && !gaveUp; ++lineNo) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QByteArray data;
+        QString why;
+        switch (UsbReportReplay::parseLine(QByteArrayView(text).sliced(start, end - start), &data,
+                                           &why)) {
+        case UsbReportReplay::Line::Blank:
+            break;
+        case UsbReportReplay::Line::Malformed:
+            writeErr(QStringLiteral("%1:%2: %3").arg(name).arg(lineNo).arg(why));
+            finish(session); // what was logged before the bad line is still written
+            return 1;
+        case UsbReportReplay::Line::Report:
+            clock.next(session, [&] { bus.sendReport(node, data); });
+            break;
+        }
+        start = end + 1;
+    }
+    return finish(session);
+}
+
+int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,
+               ChartSurface* chart, const SessionSetup& setup, const SessionFinish& finish)
+{
+    SystemClock clock;
+    MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock, chart);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (!setup(session, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; }))
+        return 2;
+
+    HidapiController hid;
+    UsbLink link(session, hid);
+    int status = 0;
+    bool running = false;
+    QObject::connect(&link, &UsbLink::information, &app, [&](const QString& m) {
+        writeErr(m);
+        status = 1;
+        if (running)
+            app.quit();
+    });
+    link.clickUsbCon(true);
+    if (!link.toggles().isDown(Toggle::USBCon))
+        return 1; // no cable, or no access: already said why
+
+    QTimer watchdog, sampling;
+    QObject::connect(&watchdog, &QTimer::timeout, &session, &MeterSession::ConTimerTimer);
+    QObject::connect(&sampling, &QTimer::timeout, &session, &MeterSession::TrecordTimer);
+    watchdog.start(100);
+    sampling.start(1000);
+    if (o.duration)
+        QTimer::singleShot(qint64(*o.duration * 1000), &app, &QCoreApplication::quit);
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+    }
+    running = true;
+    app.exec();
+    return std::max(status, finish(session));
+}
+
+} // namespace qx740::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CliOptions.h"
+
+#include <functional>
+
+class QCoreApplication;
+
+namespace qx740 {
+class ChartSurface;
+class MeterSession;
+} // namespace qx740
+
+namespace qx740::cli {
+
+// Applies the options to a new session and wires its output; seconds gives the time of the
+// current event. Returns false when an option was refused (already reported).
+using SessionSetup =
+    std::function<bool(qx740::MeterSession& session, std::function<double()> seconds)>;
+
+// Writes what the run leaves behind (export, report, chart) once it has ended; the exit
+// status that adds (0 or 1).
+using SessionFinish = std::function<int(qx740::MeterSession& session)>;
+
+// --replay-usb: recorded input reports through the same link as "USB Connect" on a virtual
+// clock; chart (may be null) is the session's chart. Returns the exit status.
+int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface* chart,
+                 const SessionSetup& setup, const SessionFinish& finish);
+
+// --usb: the machine's USB interface cable, until a signal, --duration, or the link gives up.
+int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,
+               ChartSurface* chart, const SessionSetup& setup, const SessionFinish& finish);
+
+} // namespace qx740::cli

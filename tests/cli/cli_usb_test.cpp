@@ -1,0 +1,133 @@
+// qx740-cli on recorded USB input reports, and on the machine's (empty) USB bus.
+#include "UsbReports.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+using namespace qx740::test;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+CliRun runCli(const QStringList& args, const QByteArray& stdinBytes = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(QX740_CLI), args);
+    p.write(stdinBytes);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray lines(const QList<QByteArray>& reports)
+{
+    QByteArray text;
+    for (const QByteArray& r : reports)
+        text += r.toHex(' ') + '\n';
+    return text;
+}
+
+QList<QJsonObject> jsonLines(const QByteArray& out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray& line : out.split('\n'))
+        if (!line.isEmpty())
+            objects << QJsonDocument::fromJson(line).object();
+    return objects;
+}
+
+} // namespace
+
+TEST(CliUsb, ReplayTracesEveryFamilyOnTheReportClock)
+{
+    const LcdBits bits = LcdBits().main("1234").second("  25");
+    QList<QByteArray> reports =
+        reportsOf(usbFrame(0, bits) + usbFrame(3, bits) + usbFrame(0xF, bits));
+    reports << kEmptyReport << kEmptyReport << kEmptyReport;
+    // Blank lines and upper-case digits are fine; they are no reports and take no time.
+    const QByteArray text = "\n" + lines(reports).toUpper().replace("\n", "\n \r\n");
+    const CliRun r = runCli(
+        {QStringLiteral("--replay-usb"), QStringLiteral("-"), QStringLiteral("--json")}, text);
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QJsonObject> traces = jsonLines(r.out);
+    ASSERT_EQ(traces.size(), 3);
+    const int n = int(reports.size());
+    const char* const decoders[] = {"415", "452", "411"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(traces[i][QStringLiteral("decoder")].toString(), QLatin1String(decoders[i]));
+        // Report j arrives at (j+1) ms: the empty reports are the last three.
+        EXPECT_DOUBLE_EQ(traces[i][QStringLiteral("t")].toDouble(), (n - 2 + i) / 1000.0);
+        EXPECT_EQ(traces[i][QStringLiteral("lcd")].toString().size(), 34);
+    }
+    EXPECT_TRUE(traces[0][QStringLiteral("logged")].toBool());
+    EXPECT_FALSE(traces[1][QStringLiteral("logged")].toBool());
+    EXPECT_TRUE(traces[2][QStringLiteral("logged")].toBool());
+}
+
+TEST(CliUsb, SilenceEndsTheReplayWithTheMessage)
+{
+    QList<QByteArray> reports = reportsOf(usbFrame(0, LcdBits().main("1234").second("  25")));
+    reports << kEmptyReport;
+    for (int i = 0; i < 1500; ++i)
+        reports << kEmptyReport;
+    reports += reportsOf(usbFrame(0, LcdBits().main("5678").second("  25")));
+    reports << kEmptyReport;
+    QTemporaryFile f;
+    ASSERT_TRUE(f.open());
+    f.write(lines(reports));
+    f.flush();
+    const CliRun r = runCli({QStringLiteral("--replay-usb"), f.fileName()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains("please check if the meter is ready")) << r.err.constData();
+    // The reading after the silence never reaches the log: "USB Connect" was released.
+    EXPECT_EQ(r.out.count('\n'), 2) << r.out.constData();
+}
+
+TEST(CliUsb, MalformedLinesAndMissingCableFail)
+{
+    struct Case
+    {
+        QStringList args;
+        QByteArray input;
+        int status;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--replay-usb"), QStringLiteral("-")},
+         "02 30 30\n\n01 3G\n",
+         1,
+         "<stdin>:3: \"3G\""},
+        {{QStringLiteral("--replay-usb"), QStringLiteral("-")}, "00 000\n", 1, "<stdin>:1:"},
+        {{QStringLiteral("--replay-usb"), QStringLiteral("/nonexistent/usb.txt")},
+         {},
+         1,
+         "/nonexistent/usb.txt"},
+        {{QStringLiteral("--usb"), QStringLiteral("--replay"), QStringLiteral("-")},
+         {},
+         2,
+         "give only one of"},
+        // The bus of this machine has no cable.
+        {{QStringLiteral("--usb"), QStringLiteral("--duration"), QStringLiteral("1")},
+         {},
+         1,
+         "USB interface cable is not securely connected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = runCli(c.args, c.input);
+        EXPECT_EQ(r.exitCode, c.status);
+        EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.constData();
+    }
+    const CliRun help = runCli({QStringLiteral("--help")});
+    for (const char* option : {"--usb", "--replay-usb"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+}
