@@ -59,6 +59,14 @@ bool HidapiDevice::openReadWrite()
         m_openError = QString::fromLocal8Bit(std::strerror(code));
         return false;
     }
+    // Only a hidraw node goes to hidapi: given any other device it loses its own device object
+    // on the way to its failure, and the answer is the same.
+    const QString hidrawName = QFileInfo(QFileInfo(m_info.path).canonicalFilePath()).fileName();
+    if (hidrawName.isEmpty() ||
+        !QFileInfo::exists(QStringLiteral("/sys/class/hidraw/") + hidrawName)) {
+        m_openError = QStringLiteral("%1 is not a HID device").arg(m_info.path);
+        return false;
+    }
     hid_device* d = hid_open_path(node.constData());
     if (!d) {
         const wchar_t* why = hid_error(nullptr);
