@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LcdImage.h"
+
+#include <QByteArray>
+
+#include <string_view>
+
+namespace qx740 {
+
+// The frame families a meter can send on its serial line.
+enum class FrameFamily {
+    F415, // 14 bytes, the position in each byte's high four bits
+    F452, // ended by a carriage return
+    F411, // ended by carriage return and line feed
+};
+
+// Turns what the display shows into the bytes the meter sends. The only encoder of the
+// program: the demo meter, the simulator and the tests all build their frames here.
+class FrameEncoder
+{
+public:
+    // How many frame digits a family carries; later bits of the display do not travel.
+    static int digitsOf(FrameFamily family);
+    // The bytes of one frame showing `image`, as the family sends it.
+    static QByteArray encode(const LcdImage& image, FrameFamily family);
+
+    // A 14-byte frame: each byte carries its position (1..E) in the high four bits and one
+    // frame digit in the low four.
+    static QByteArray bytes415(std::string_view hex14);
+    // A CR-ended frame whose bytes carry the digits in their low four bits. The high digit 3
+    // keeps every byte printable and away from CR and LF.
+    static QByteArray bytes452(std::string_view hex);
+    // A CR LF-ended frame whose bytes carry the digits in their low four bits. The high digit 3
+    // keeps the byte texts free of any accidental "0D0A".
+    static QByteArray bytes411(std::string_view hex);
+    // Bytes in one frame of the family, its end included.
+    static int bytesPerFrame(FrameFamily family);
+};
+
+} // namespace qx740
