@@ -5,14 +5,21 @@ namespace qx740::cli {
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: qx740-cli [--port DEVICE | --replay FILE] [options]\n"
+        "Usage: qx740-cli [--port DEVICE | --demo | --replay FILE] [options]\n"
         "\n"
         "Runs the QX-740 meter logic without a window: assembles the serial bytes into frames,\n"
         "decodes them, judges and logs the readings exactly as the window does.\n"
         "\n"
         "Source (one of):\n"
         "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT/SIGTERM\n"
-        "  --duration SECONDS   with --port: stop after this many seconds\n"
+        "  --demo               the demo meter: a realistic anemometer stream (velocity in m/s,\n"
+        "                       gusts, temperature or %RH, range changes, now and then an\n"
+        "                       overload) as 415 frames, two a second in real time\n"
+        "  --duration SECONDS   with --port or --demo: stop after this many seconds\n"
+        "  --record-raw FILE    with --port: also write every byte received to FILE, exactly\n"
+        "                       as it arrived, for a bug report; --replay FILE decodes it to\n"
+        "                       the same readings, but on the replay's virtual clock (below),\n"
+        "                       so its times and sampling gaps differ from the live run\n"
         "  --baud N             port speed for --port, and the byte timing of --replay\n"
         "                       (default: the build's speed, 2400)\n"
         "  --replay FILE        raw bytes as they came off the serial line; - for standard input\n"
@@ -102,6 +109,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return std::nullopt;
         } else if (a == QLatin1String("--json")) {
             o.json = true;
+        } else if (a == QLatin1String("--demo")) {
+            o.demo = true;
         } else if (a == QLatin1String("--no-repeat")) {
             o.repeat = false;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--replay") ||
@@ -111,14 +120,19 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                    a == QLatin1String("--max-records") || a == QLatin1String("--start-time") ||
                    a == QLatin1String("--import") || a == QLatin1String("--export") ||
                    a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
-                   a == QLatin1String("--page-size") || a == QLatin1String("--chart")) {
+                   a == QLatin1String("--page-size") || a == QLatin1String("--chart") ||
+                   a == QLatin1String("--record-raw")) {
             if (!value(&v))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
-            if (v.isEmpty() && (a == QLatin1String("--import") || a == QLatin1String("--export") ||
-                                a == QLatin1String("--autosave") || a == QLatin1String("--report")))
+            if (v.isEmpty() &&
+                (a == QLatin1String("--import") || a == QLatin1String("--export") ||
+                 a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
+                 a == QLatin1String("--record-raw")))
                 return fail(QStringLiteral("%1 needs a file name").arg(a));
             if (a == QLatin1String("--port")) {
                 o.port = v;
+            } else if (a == QLatin1String("--record-raw")) {
+                o.recordRaw = v;
             } else if (a == QLatin1String("--import")) {
                 o.imports << v;
             } else if (a == QLatin1String("--export")) {
@@ -190,14 +204,17 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(a));
         }
     }
-    if (!o.port.isEmpty() && !o.replay.isEmpty())
-        return fail(QStringLiteral("give only one of --port DEVICE and --replay FILE"));
+    if (int(!o.port.isEmpty()) + int(!o.replay.isEmpty()) + int(o.demo) > 1)
+        return fail(QStringLiteral("give only one of --port DEVICE, --demo and --replay FILE"));
     // Without a source the run only converts the imported files.
-    if (o.port.isEmpty() && o.replay.isEmpty() && o.exportFile.isEmpty() && o.reportFile.isEmpty())
-        return fail(QStringLiteral("give one of --port DEVICE and --replay FILE (or --export or "
-                                   "--report to convert files)"));
-    if (o.duration && o.port.isEmpty())
-        return fail(QStringLiteral("--duration applies only to --port"));
+    if (o.port.isEmpty() && o.replay.isEmpty() && !o.demo && o.exportFile.isEmpty() &&
+        o.reportFile.isEmpty())
+        return fail(QStringLiteral("give one of --port DEVICE, --demo and --replay FILE (or "
+                                   "--export or --report to convert files)"));
+    if (o.duration && o.port.isEmpty() && !o.demo)
+        return fail(QStringLiteral("--duration applies only to --port and --demo"));
+    if (!o.recordRaw.isEmpty() && o.port.isEmpty())
+        return fail(QStringLiteral("--record-raw applies only to --port"));
     return o;
 }
 

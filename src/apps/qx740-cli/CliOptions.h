@@ -13,9 +13,11 @@ namespace qx740::cli {
 // What the command line asks for.
 struct CliOptions
 {
-    QString port;   // live serial device, or empty
-    QString replay; // replay file ("-" standard input), or empty
-    int baud = 0;   // 0: the build's speed
+    QString port;      // live serial device, or empty
+    QString replay;    // replay file ("-" standard input), or empty
+    bool demo = false; // the demo meter instead of a port
+    QString recordRaw; // with --port: every byte received is also written here
+    int baud = 0;      // 0: the build's speed
     std::optional<double> duration;
     std::optional<ReceiveHandler> assembler;
     QString high = QStringLiteral("6000");
