@@ -66,6 +66,32 @@ TEST(FrameEncoder, EachFamilyReachesItsDecoderWithWhatItsFrameCarries)
               FrameEncoder::bytesPerFrame(FrameFamily::F411));
 }
 
+TEST(FrameEncoder, UsbFrameCarriesTheFullDisplayInReportsOfSevenBytes)
+{
+    const LcdImage image =
+        LcdImage().main(" 347").mainPoint(2).second(" 214").setAll({symbol::MetresPerSecond});
+    const QByteArray frame = FrameEncoder::encodeUsb(image, FrameFamily::F415);
+    ASSERT_EQ(frame.size(), 32);
+    EXPECT_EQ(frame.left(2), QByteArray("00"));
+    EXPECT_TRUE(frame.endsWith("\r\n"));
+    std::string digits;
+    for (char c : frame)
+        digits.push_back("0123456789ABCDEF"[c & 0xF]);
+    EXPECT_EQ(digits.substr(2, 28), image.hex(30).substr(2));
+    EXPECT_EQ(FrameEncoder::encodeUsb(image, FrameFamily::F452)[1], '3');
+    EXPECT_EQ(FrameEncoder::encodeUsb(image, FrameFamily::F411).size(), 28);
+
+    const QList<QByteArray> reports = FrameEncoder::usbReports(frame);
+    ASSERT_EQ(reports.size(), 6); // 7 + 7 + 7 + 7 + 4 payload bytes, then the empty one
+    QByteArray payload;
+    for (const QByteArray& r : reports) {
+        ASSERT_EQ(r.size(), FrameEncoder::kUsbReportSize);
+        payload += r.mid(1, r[0]);
+    }
+    EXPECT_EQ(payload, frame);
+    EXPECT_EQ(reports.back(), QByteArray(FrameEncoder::kUsbReportSize, '\0'));
+}
+
 TEST(AnemometerStream, SameSeedSameDisplaysAndEveryFeatureAppears)
 {
     AnemometerStream a(7), b(7), c(8);

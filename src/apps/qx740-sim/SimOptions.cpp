@@ -15,6 +15,10 @@ const char* const kHelp =
     "                       for the format); without it a realistic anemometer stream runs\n"
     "  --device DEVICE      write to this device instead of a pseudo-terminal\n"
     "  --family 415|452|411 the frame family (default 415)\n"
+    "  --usb-reports FILE   instead, write the frames as the USB cable's input reports to\n"
+    "                       FILE (- for standard output) in the format qx740-cli\n"
+    "                       --replay-usb reads, at once, not in real time; the stream\n"
+    "                       without a script needs --duration\n"
     "  --baud N             byte rate as N baud, ten bit times a byte (default 2400)\n"
     "  --period MS          one frame every MS milliseconds (default 500)\n"
     "  --glitch RATE        drop, duplicate or corrupt each byte with chance RATE (0 to 1)\n"
@@ -57,6 +61,8 @@ std::optional<SimOptions> parseSimArguments(const QStringList& args, QString* er
         double d = 0;
         if (a == QLatin1String("--script")) {
             o.script = v;
+        } else if (a == QLatin1String("--usb-reports")) {
+            o.usbReports = v;
         } else if (a == QLatin1String("--device")) {
             o.device = v;
         } else if (a == QLatin1String("--family")) {
@@ -97,6 +103,10 @@ std::optional<SimOptions> parseSimArguments(const QStringList& args, QString* er
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(a));
         }
     }
+    if (!o.usbReports.isEmpty() && o.script.isEmpty() && !o.duration)
+        return fail(QStringLiteral("--usb-reports without --script needs --duration"));
+    if (!o.usbReports.isEmpty() && !o.device.isEmpty())
+        return fail(QStringLiteral("give only one of --usb-reports and --device"));
     return o;
 }
 

@@ -12,8 +12,9 @@ namespace qx740::sim {
 // What the simulator's command line asks for.
 struct SimOptions
 {
-    QString script; // readings to send once each, or empty for the live stream
-    QString device; // write here instead of a new pseudo-terminal
+    QString script;     // readings to send once each, or empty for the live stream
+    QString device;     // write here instead of a new pseudo-terminal
+    QString usbReports; // write the frames as USB input reports here ("-": stdout)
     FrameFamily family = FrameFamily::F415;
     int baud = 2400;                // byte rate: ten bit times per byte
     int periodMs = 500;             // one frame every this many milliseconds

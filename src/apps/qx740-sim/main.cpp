@@ -73,6 +73,46 @@ int openPty(QString* path)
     return fd;
 }
 
+// Sets a real serial device to the meter's line settings: raw, 8N1, no flow control.
+void setLine(int fd, int baud)
+{
+    termios tio{};
+    if (!isatty(fd) || tcgetattr(fd, &tio) != 0)
+        return;
+    cfmakeraw(&tio);
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~tcflag_t(CRTSCTS | CSTOPB | PARENB);
+    speed_t speed = B2400;
+    switch (baud) {
+    case 1200:
+        speed = B1200;
+        break;
+    case 4800:
+        speed = B4800;
+        break;
+    case 9600:
+        speed = B9600;
+        break;
+    case 19200:
+        speed = B19200;
+        break;
+    case 38400:
+        speed = B38400;
+        break;
+    case 57600:
+        speed = B57600;
+        break;
+    case 115200:
+        speed = B115200;
+        break;
+    default:
+        break;
+    }
+    cfsetispeed(&tio, speed);
+    cfsetospeed(&tio, speed);
+    tcsetattr(fd, TCSANOW, &tio);
+}
+
 // Writes bytes paced at the byte rate, with the glitches asked for.
 class Line
 {
@@ -121,6 +161,42 @@ private:
     std::mt19937 m_rng;
 };
 
+// Writes every frame as input reports, one a line: the data bytes as two-digit hexadecimal
+// numbers separated by blanks.
+int writeUsbReports(const sim::SimOptions& o, const std::optional<ScriptedStream>& script,
+                    quint32 seed)
+{
+    QFile out;
+    const bool opened = o.usbReports == QLatin1String("-")
+                            ? out.open(stdout, QIODevice::WriteOnly)
+                            : (out.setFileName(o.usbReports), out.open(QIODevice::WriteOnly));
+    if (!opened) {
+        fail(QStringLiteral("cannot write %1: %2").arg(o.usbReports, out.errorString()));
+        return 1;
+    }
+    AnemometerStream stream(seed);
+    const qint64 frames =
+        script ? qint64(script->displays().size()) : qint64(*o.duration * 1000.0 / o.periodMs);
+    for (qint64 k = 0; k < frames && !g_stop; ++k) {
+        LcdImage image;
+        if (script) {
+            image = script->displays()[std::size_t(k)];
+        } else {
+            stream.advance(k == 0 ? 0.0 : o.periodMs / 1000.0);
+            image = stream.display();
+        }
+        for (const QByteArray& r :
+             FrameEncoder::usbReports(FrameEncoder::encodeUsb(image, o.family)))
+            out.write(r.toHex(' ').toUpper() + '\n');
+    }
+    out.flush();
+    if (out.error() != QFileDevice::NoError) {
+        fail(QStringLiteral("cannot write %1: %2").arg(o.usbReports, out.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -150,6 +226,12 @@ int main(int argc, char* argv[])
         }
     }
 
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    const quint32 seed = o->seed ? o->seed : quint32(QDateTime::currentMSecsSinceEpoch());
+    if (!o->usbReports.isEmpty())
+        return writeUsbReports(*o, script, seed);
+
     int fd = -1;
     QString path = o->device;
     if (path.isEmpty()) {
@@ -162,14 +244,13 @@ int main(int argc, char* argv[])
     }
     if (fd < 0)
         return 1;
+    if (!o->device.isEmpty())
+        setLine(fd, o->baud);
     // Full buffers drop bytes instead of stopping the meter.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     std::printf("%s\n", QFile::encodeName(path).constData());
     std::fflush(stdout);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    const quint32 seed = o->seed ? o->seed : quint32(QDateTime::currentMSecsSinceEpoch());
     Line line(fd, *o, seed);
     AnemometerStream stream(seed);
     const qint64 start = nowNs() + qint64(o->startAfter * 1e9);

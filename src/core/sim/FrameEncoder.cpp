@@ -64,6 +64,29 @@ QByteArray FrameEncoder::encode(const LcdImage& image, FrameFamily family)
     return {};
 }
 
+QByteArray FrameEncoder::encodeUsb(const LcdImage& image, FrameFamily family)
+{
+    // The decoders read 32 digits (26 for the 411 family); CR and LF are the last two.
+    std::string hex = image.hex(family == FrameFamily::F411 ? 26 : 30);
+    hex[0] = '0';
+    hex[1] = family == FrameFamily::F415 ? '0' : family == FrameFamily::F452 ? '3' : 'F';
+    return bytes411(hex);
+}
+
+QList<QByteArray> FrameEncoder::usbReports(const QByteArray& payload)
+{
+    QList<QByteArray> reports;
+    for (qsizetype at = 0; at < payload.size(); at += kUsbPayloadPerReport) {
+        const QByteArray part = payload.mid(at, kUsbPayloadPerReport);
+        QByteArray r(kUsbReportSize, '\0');
+        r[0] = char(part.size());
+        r.replace(1, part.size(), part);
+        reports << r;
+    }
+    reports << QByteArray(kUsbReportSize, '\0');
+    return reports;
+}
+
 QByteArray FrameEncoder::bytes415(std::string_view hex14)
 {
     QByteArray b;

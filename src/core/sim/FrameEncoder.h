@@ -3,6 +3,7 @@
 #include "LcdImage.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <string_view>
 
@@ -34,6 +35,17 @@ public:
     // A CR LF-ended frame whose bytes carry the digits in their low four bits. The high digit 3
     // keeps the byte texts free of any accidental "0D0A".
     static QByteArray bytes411(std::string_view hex);
+    // The bytes of one frame of the USB cable showing `image`: 0x30, the frame type of the
+    // family (0 for 415, 3 for 452, F for 411), the display digits, CR LF; every byte carries
+    // its digit in the low four bits.
+    static QByteArray encodeUsb(const LcdImage& image, FrameFamily family);
+    // The input reports (data bytes, report ID excluded) that carry `payload` over the cable:
+    // each starts with its payload count, holds at most kUsbPayloadPerReport bytes and is
+    // padded with zeros to kUsbReportSize; one empty report follows, which hands the frame on.
+    static QList<QByteArray> usbReports(const QByteArray& payload);
+    // Data bytes of one input report, and the most payload bytes one of them carries.
+    static constexpr int kUsbReportSize = 8;
+    static constexpr int kUsbPayloadPerReport = kUsbReportSize - 1;
     // Bytes in one frame of the family, its end included.
     static int bytesPerFrame(FrameFamily family);
 };
