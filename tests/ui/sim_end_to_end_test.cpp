@@ -133,6 +133,34 @@ TEST_F(SimEndToEnd, ScriptThroughTheWindowAndTheCliGivesTheScriptedRows)
     EXPECT_EQ(rowsOf(replay.readAllStandardOutput()), expected);
 }
 
+TEST(Simulator, GlitchyLineStillGivesReadingsOfEveryFamily)
+{
+    // Dropped, doubled and corrupted bytes cost frames, never the link.
+    for (auto [family, assembler] : {std::pair{"415", "415"}, std::pair{"411", "411"}}) {
+        QProcess sim;
+        sim.start(QStringLiteral(QX740_SIM),
+                  {QStringLiteral("--glitch"), QStringLiteral("0.02"), QStringLiteral("--seed"),
+                   QStringLiteral("5"), QStringLiteral("--period"), QStringLiteral("100"),
+                   QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--family"),
+                   QString::fromLatin1(family), QStringLiteral("--start-after"),
+                   QStringLiteral("0.5")});
+        ASSERT_TRUE(sim.waitForReadyRead(10000));
+        const QString port = QString::fromLocal8Bit(sim.readLine().trimmed());
+        QProcess cli;
+        cli.start(QStringLiteral(QX740_CLI),
+                  {QStringLiteral("--port"), port, QStringLiteral("--duration"),
+                   QStringLiteral("2.5"), QStringLiteral("--assembler"),
+                   QString::fromLatin1(assembler)});
+        ASSERT_TRUE(cli.waitForFinished(15000));
+        EXPECT_EQ(cli.exitCode(), 0) << family << cli.readAllStandardError().constData();
+        // About 20 frames in 2 s; a 2 % glitch rate spoils some of them.
+        EXPECT_GE(rowsOf(cli.readAllStandardOutput()).size(), 5) << family;
+        sim.terminate();
+        EXPECT_TRUE(sim.waitForFinished(5000));
+        EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
+    }
+}
+
 TEST(DemoMeter, CliDemoLogsInRealTimeUntilItsDuration)
 {
     QProcess cli;
