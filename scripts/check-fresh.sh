@@ -2,7 +2,8 @@
 # Proves the README's commands on a fresh Debian 12: makes a minimal root with mmdebstrap
 # (from this machine's Debian apt sources), clones the committed HEAD into it, runs the
 # README's test command there, then starts the program the way the run command does, on the
-# offscreen platform, and checks that it comes up and stays up.
+# offscreen platform, and checks that it comes up and stays up; finally it installs the .deb
+# that the test command built with apt, and starts the installed program.
 #
 # A developer's tool, not part of CI: run it as root after any change to dependencies or
 # scripts, because packages installed by hand on this machine hide a missing install step.
@@ -126,4 +127,24 @@ pkill -TERM -f "^./build/release/src/apps/qx740/qx740" || true
 wait "$runner" 2>/dev/null || true
 step "the window program started and was still running after 5 s"
 
-step "PASSED: a fresh Debian 12 root sets up, builds, tests and starts the program from HEAD"
+step "installing the .deb the test command built, as a user would, and starting it offscreen"
+if ! in_root bash -c "cd /work/qx740/build/ci/package && DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq ./qx740_*.deb" >"$work/install.log" 2>&1; then
+  tail -20 "$work/install.log"
+  fail "apt could not install the .deb (log above)"
+fi
+in_root bash -c "cd / && QT_QPA_PLATFORM=offscreen exec /usr/bin/qx740" >"$work/installed.log" 2>&1 &
+installed=$!
+sleep 5
+if ! kill -0 "$installed" 2>/dev/null; then
+  tail -20 "$work/installed.log"
+  fail "the installed program did not stay up for 5 s (log above)"
+fi
+kill -TERM "$installed" 2>/dev/null || true
+wait "$installed" 2>/dev/null || true
+in_root /usr/bin/qx740-cli --demo --duration 1.2 >"$work/installed-cli.log" 2>&1 ||
+  fail "the installed qx740-cli --demo failed"
+grep -q '^1'$'\t' "$work/installed-cli.log" || fail "the installed qx740-cli --demo logged nothing"
+step "the installed qx740 started and stayed up; the installed qx740-cli ran the demo meter"
+
+step "PASSED: a fresh Debian 12 root sets up, builds, tests, packages, installs and starts the program from HEAD"

@@ -12,6 +12,7 @@ bash scripts/check-format.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci
+bash scripts/check-deb.sh build/ci
 
 if [ "${SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan >/dev/null

@@ -188,6 +188,8 @@ void TFCOMM::BTCon1Click()
 void TFCOMM::BtDiscon1Click()
 {
     m_port->close();
+    if (m_demo)
+        m_demo->close();
     m_session->linkClosed();
     setConnectedControls(false);
 }

@@ -56,6 +56,9 @@ public:
     // Menu and button handlers, named after the control and its event.
     void BTCon1Click();
     void BtDiscon1Click();
+    // Connects to the demo meter: a realistic stream through the same assembler, until STOP.
+    void DemoMeterClick();
+    bool demoRunning() const;
     void COMConClick();
     void COM11Click();
     void COM21Click();
@@ -115,6 +118,7 @@ private:
     SystemClock m_clock;
     std::unique_ptr<MeterSession> m_session;
     std::unique_ptr<ByteSource> m_port;
+    std::unique_ptr<ByteSource> m_demo; // made on first use
     // The program's own serial component "CComm1": bound to the 411 assembler, never opened.
     // Declared after the session, so destroyed while its handler's session still exists.
     std::unique_ptr<TCComm> m_cComm1;

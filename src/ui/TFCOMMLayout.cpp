@@ -93,8 +93,12 @@ void TFCOMM::buildMenu()
     connectMenu->addMenu(ports);
     connect(ports, &PortMenu::deviceChosen, this,
             [this](const QString& device) { m_portChoice.setExplicitDevice(device); });
-    connect(connectMenu, &QMenu::aboutToShow, this,
-            [this, ports] { ports->menuAction()->setEnabled(!m_connected); });
+    QAction* demo = named(connectMenu->addAction(QStringLiteral("Demo meter")), "DemoMeter");
+    connect(demo, &QAction::triggered, this, &TFCOMM::DemoMeterClick);
+    connect(connectMenu, &QMenu::aboutToShow, this, [this, ports, demo] {
+        ports->menuAction()->setEnabled(!m_connected);
+        demo->setEnabled(!m_connected);
+    });
 
     QMenu* graphic = named(bar->addMenu(QStringLiteral("Graphic")), "Graphic");
     for (auto [item, handler] :

@@ -12,13 +12,11 @@ namespace qx740::test {
 // digits follow from it.
 inline QByteArray readingFrame(const char* main4, int mainPoint, const char* second2)
 {
-    LcdBits bits;
-    bits.main(main4);
-    if (mainPoint > 0)
-        bits.set(kMainField[mainPoint - 1] + 3);
-    bits.pattern(kSecondField[2], segmentsOf(second2[0]));
-    bits.pattern(kSecondField[3], segmentsOf(second2[1]));
-    return bytes415(bits.hex(14));
+    LcdImage image;
+    image.main(main4).mainPoint(mainPoint);
+    image.pattern(kSecondField[2], segmentsOf(second2[0]));
+    image.pattern(kSecondField[3], segmentsOf(second2[1]));
+    return FrameEncoder::encode(image, FrameFamily::F415);
 }
 
 } // namespace qx740::test

@@ -5,14 +5,22 @@ namespace qx740::cli {
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: qx740-cli (--port DEVICE | --replay FILE | --usb | --replay-usb FILE) [options]\n"
+        "Usage: qx740-cli (--port DEVICE | --demo | --replay FILE | --usb | --replay-usb FILE)\n"
+        "                 [options]\n"
         "\n"
         "Runs the QX-740 meter logic without a window: assembles the serial bytes into frames,\n"
         "decodes them, judges and logs the readings exactly as the window does.\n"
         "\n"
         "Source (one of):\n"
         "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT/SIGTERM\n"
-        "  --duration SECONDS   with --port or --usb: stop after this many seconds\n"
+        "  --demo               the demo meter: a realistic anemometer stream (velocity in m/s,\n"
+        "                       gusts, temperature or %RH, range changes, now and then an\n"
+        "                       overload) as 415 frames, two a second in real time\n"
+        "  --duration SECONDS   with --port, --demo or --usb: stop after this many seconds\n"
+        "  --record-raw FILE    with --port: also write every byte received to FILE, exactly\n"
+        "                       as it arrived, for a bug report; --replay FILE decodes it to\n"
+        "                       the same readings, but on the replay's virtual clock (below),\n"
+        "                       so its times and sampling gaps differ from the live run\n"
         "  --baud N             port speed for --port, and the byte timing of --replay\n"
         "                       (default: the build's speed, 2400)\n"
         "  --replay FILE        raw bytes as they came off the serial line; - for standard input\n"
@@ -117,6 +125,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
         } else if (a == QLatin1String("--replay-usb")) {
             if (!value(&o.replayUsb))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
+        } else if (a == QLatin1String("--demo")) {
+            o.demo = true;
         } else if (a == QLatin1String("--no-repeat")) {
             o.repeat = false;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--replay") ||
@@ -126,14 +136,19 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                    a == QLatin1String("--max-records") || a == QLatin1String("--start-time") ||
                    a == QLatin1String("--import") || a == QLatin1String("--export") ||
                    a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
-                   a == QLatin1String("--page-size") || a == QLatin1String("--chart")) {
+                   a == QLatin1String("--page-size") || a == QLatin1String("--chart") ||
+                   a == QLatin1String("--record-raw")) {
             if (!value(&v))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
-            if (v.isEmpty() && (a == QLatin1String("--import") || a == QLatin1String("--export") ||
-                                a == QLatin1String("--autosave") || a == QLatin1String("--report")))
+            if (v.isEmpty() &&
+                (a == QLatin1String("--import") || a == QLatin1String("--export") ||
+                 a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
+                 a == QLatin1String("--record-raw")))
                 return fail(QStringLiteral("%1 needs a file name").arg(a));
             if (a == QLatin1String("--port")) {
                 o.port = v;
+            } else if (a == QLatin1String("--record-raw")) {
+                o.recordRaw = v;
             } else if (a == QLatin1String("--import")) {
                 o.imports << v;
             } else if (a == QLatin1String("--export")) {
@@ -205,17 +220,19 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(a));
         }
     }
-    const int sources = int(!o.port.isEmpty()) + int(!o.replay.isEmpty()) + int(o.usb) +
-                        int(!o.replayUsb.isEmpty());
+    const int sources = int(!o.port.isEmpty()) + int(!o.replay.isEmpty()) + int(o.demo) +
+                        int(o.usb) + int(!o.replayUsb.isEmpty());
     if (sources > 1)
-        return fail(QStringLiteral(
-            "give only one of --port DEVICE, --replay FILE, --usb and --replay-usb FILE"));
+        return fail(QStringLiteral("give only one of --port DEVICE, --demo, --replay FILE, --usb "
+                                   "and --replay-usb FILE"));
     // Without a source the run only converts the imported files.
     if (sources == 0 && o.exportFile.isEmpty() && o.reportFile.isEmpty())
-        return fail(QStringLiteral("give one of --port DEVICE, --replay FILE, --usb and "
+        return fail(QStringLiteral("give one of --port DEVICE, --demo, --replay FILE, --usb and "
                                    "--replay-usb FILE (or --export or --report to convert files)"));
-    if (o.duration && o.port.isEmpty() && !o.usb)
-        return fail(QStringLiteral("--duration applies only to --port and --usb"));
+    if (o.duration && o.port.isEmpty() && !o.demo && !o.usb)
+        return fail(QStringLiteral("--duration applies only to --port, --demo and --usb"));
+    if (!o.recordRaw.isEmpty() && o.port.isEmpty())
+        return fail(QStringLiteral("--record-raw applies only to --port"));
     return o;
 }
 

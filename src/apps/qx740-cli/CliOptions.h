@@ -17,6 +17,8 @@ struct CliOptions
     QString replay;    // replay file ("-" standard input), or empty
     bool usb = false;  // live USB interface cable
     QString replayUsb; // replay of input reports ("-" standard input), or empty
+    bool demo = false; // the demo meter instead of a port
+    QString recordRaw; // with --port: every byte received is also written here
     int baud = 0;      // 0: the build's speed
     std::optional<double> duration;
     std::optional<ReceiveHandler> assembler;

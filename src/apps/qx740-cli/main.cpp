@@ -4,6 +4,8 @@
 #include "LogFileOptions.h"
 #include "UsbRun.h"
 
+#include "DemoMeterSource.h"
+#include "RawRecorder.h"
 #include "SerialPortComm2.h"
 #include "TCCommSource.h"
 #include "log/TextExport.h"
@@ -13,6 +15,7 @@
 #include "shell/Texts.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -165,12 +168,19 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     // frames come through that component; the other assemblers read through COMM2.
     // The port first: a port that does not open leaves nothing on standard output.
     std::unique_ptr<ByteSource> port;
-    if (o.assembler == ReceiveHandler::CComm1ReceiveData)
+    if (o.demo)
+        port = std::make_unique<DemoMeterSource>(quint32(QDateTime::currentMSecsSinceEpoch()));
+    else if (o.assembler == ReceiveHandler::CComm1ReceiveData)
         port = std::make_unique<TCCommSource>();
     else
         port = std::make_unique<SerialPortComm2>();
     QString error;
     if (!port->open(o.port, o.baud > 0 ? o.baud : session.baudRate(), &error)) {
+        writeErr(error);
+        return 1;
+    }
+    cli::RawRecorder raw;
+    if (!o.recordRaw.isEmpty() && !raw.open(o.recordRaw, &error)) {
         writeErr(error);
         return 1;
     }
@@ -182,7 +192,10 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
     int status = 0;
     QObject::connect(port.get(), &ByteSource::received, &session,
-                     [&session](const char* d, qsizetype n) { session.receive(d, n); });
+                     [&session, &raw](const char* d, qsizetype n) {
+                         raw.write(d, n);
+                         session.receive(d, n);
+                     });
     QObject::connect(port.get(), &ByteSource::lost, &app, [&](const QString& m) {
         writeErr(m);
         status = 1;
@@ -205,6 +218,10 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     }
     app.exec();
     port->close();
+    if (!raw.close(&error)) {
+        writeErr(error);
+        status = 1;
+    }
     status = std::max(status, files.afterRun(session));
     if (!writeChart(chart))
         status = 1;
@@ -277,7 +294,7 @@ int main(int argc, char* argv[])
                 : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish);
         return filesFailed ? 1 : status;
     }
-    if (options->port.isEmpty())
+    if (options->port.isEmpty() && !options->demo)
         return runFiles(decimalPoint, files);
     return runLive(app, *options, decimalPoint, files);
 }

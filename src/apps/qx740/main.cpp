@@ -42,6 +42,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The task-bar entry shows only the window's own title.
     QApplication::setApplicationDisplayName(QString());
+    // Ties the window to its desktop entry, so that the desktop shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.qx740"));
     // The separator of the process's numeric locale, read once: the decoders write it and
     // the limit edits accept it.
     const QString decimalPoint = QLocale::system().decimalPoint();
