@@ -108,7 +108,8 @@ in_root bash -c "cd /work/qx740 && QT_QPA_PLATFORM=offscreen exec bash scripts/r
   >"$work/run.log" 2>&1 &
 runner=$!
 up=0
-for _ in $(seq 1 120); do
+# The release build from scratch takes over two minutes on a busy 2-core machine.
+for _ in $(seq 1 400); do
   sleep 1
   kill -0 "$runner" 2>/dev/null || break
   # The build is done once the window program itself runs.
