@@ -129,6 +129,8 @@ private:
     void alarm(double count);
     int pointPosition() const;
     void updateRecordLimitReached();
+    // The log's time column for now, "hh:mm:ss".
+    const QString& timeText();
 
     QString m_decimalPoint;
     const Clock& m_clock;
@@ -156,6 +158,8 @@ private:
     int m_recordLimitIndex = kDefaultRecordLimitIndex;
     bool m_recordLimitReached = false;
     std::optional<int> m_lastLoggedNo;
+    int m_timeSecond = -1;
+    QString m_timeText;
 };
 
 } // namespace qx740
