@@ -85,7 +85,7 @@ void MeterSession::CComm1ReceiveData(const char* data, qsizetype count)
 
 void MeterSession::INDataToTable()
 {
-    const RecordingPolicy::Decision d = m_policy.offer(m_state.ReadingValue + m_state.ReadingUnit);
+    const RecordingPolicy::Decision d = m_policy.offer(m_state.ReadingValue, m_state.ReadingUnit);
     if (!d.error.isEmpty()) {
         emit errorRaised(d.error);
         return;
