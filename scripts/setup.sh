@@ -12,6 +12,7 @@ packages=(
   fonts-dseg fonts-liberation
   xvfb xauth clang-format
   poppler-utils
+  time python3
 )
 
 missing=()
