@@ -13,6 +13,7 @@ packages=(
   xvfb xauth clang-format
   poppler-utils
   desktop-file-utils appstream dpkg-dev file
+  time python3
 )
 
 missing=()

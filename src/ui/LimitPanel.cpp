@@ -107,19 +107,16 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     setBackground(m_judge, idleColor());
     m_judge->hide(); // the empty caption shows nothing until the first verdict
 
-    m_image1 = new LinkPicture(true, this);
+    m_image1 = new LinkPicture(false, this);
     m_image1->setObjectName(QStringLiteral("Image1"));
     m_image1->move(310, 13);
-    m_image2 = new LinkPicture(false, this);
-    m_image2->setObjectName(QStringLiteral("Image2"));
-    m_image2->move(310, 13);
 
     connect(m_high, &QLineEdit::textChanged, this,
             [this](const QString& t) { onTextChanged(LimitEdits::Which::High, m_high, t); });
     connect(m_low, &QLineEdit::textChanged, this,
             [this](const QString& t) { onTextChanged(LimitEdits::Which::Low, m_low, t); });
     connect(&m_panel, &PanelModel::elementChanged, this, &LimitPanel::render);
-    for (El e : {El::T1VALUE, El::judge, El::Image1, El::Image2})
+    for (El e : {El::T1VALUE, El::judge, El::Image1})
         render(e);
 }
 
@@ -142,11 +139,14 @@ void LimitPanel::render(El e)
         break;
     }
     case El::Image1:
-        m_image1->setVisible(m_panel.isShown(e));
+    case El::Image2: {
+        // Image2 was made after Image1 and so lies on top when both are shown.
+        const bool dark = m_panel.isShown(El::Image2);
+        const bool lit = m_panel.isShown(El::Image1);
+        m_image1->setLit(lit && !dark);
+        m_image1->setVisible(lit || dark); // no call changes anything while frames alternate
         break;
-    case El::Image2:
-        m_image2->setVisible(m_panel.isShown(e));
-        break;
+    }
     default:
         break;
     }

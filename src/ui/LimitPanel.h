@@ -59,8 +59,9 @@ private:
     QLineEdit* m_value;
     VerdictCircle* m_circle;
     QLabel* m_judge;
+    // Image1 and Image2 lie on top of each other and alternate with every frame: one picture
+    // that switches between the lit and the dark drawing shows the same.
     LinkPicture* m_image1;
-    LinkPicture* m_image2;
     bool m_reverting = false;
 };
 

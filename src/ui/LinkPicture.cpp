@@ -17,6 +17,14 @@ LinkPicture::LinkPicture(bool lit, QWidget* parent) : QWidget(parent), m_lit(lit
     setFixedSize(kWidth, kHeight);
 }
 
+void LinkPicture::setLit(bool lit)
+{
+    if (lit == m_lit)
+        return;
+    m_lit = lit;
+    update();
+}
+
 void LinkPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

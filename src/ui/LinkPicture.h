@@ -17,6 +17,9 @@ public:
 
     // Whether the screens are drawn lit.
     bool isLit() const { return m_lit; }
+    // Switches the screens and repaints: unlike showing and hiding a widget, this never makes
+    // Qt ask the window system where the pointer is.
+    void setLit(bool lit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -104,4 +104,54 @@ TEST(DecodeTrace, LineDescribesWhatTheDecoderLeftBehind)
     EXPECT_TRUE(QJsonDocument::fromJson(line).object().value("no").isNull());
 }
 
+// The line is written by hand; it must be what QJsonDocument writes for the same object, so
+// parsing it and writing it again with Qt gives the same bytes. The odd decimal point puts a
+// quote and a character outside ASCII into the texts.
+TEST(DecodeTrace, LineIsByteForByteWhatQtWouldWrite)
+{
+    for (const QString& point : {QStringLiteral("."), QStringLiteral("\"\u066B\t")}) {
+        ManualClock clock;
+        MeterSession s(ModelFlags::thisBuild(), point, clock);
+        std::vector<QByteArray> lines;
+        QObject::connect(&s, &MeterSession::decoderCalled, [&](Decoder d) {
+            lines.push_back(decodeTraceLine(s, d, 0.058333333333333334 * double(lines.size())));
+        });
+        send(s, bytes415(LcdBits().main(" 123").second("   5").set(28).hex(14)));
+        send(s, bytes415(LcdBits().main("9999").second("  -5").set(36).set(87).hex(14)));
+        send(s, bytes415("00000000000000"));
+        ASSERT_EQ(lines.size(), 3u);
+        for (const QByteArray& line : lines) {
+            const QJsonDocument doc = QJsonDocument::fromJson(line);
+            ASSERT_TRUE(doc.isObject()) << line.toStdString();
+            EXPECT_EQ(doc.toJson(QJsonDocument::Compact) + '\n', line);
+        }
+    }
+}
+
+TEST(DecodeTrace, NumbersAreWrittenAsQtWritesThem)
+{
+    const double cases[] = {0.0,
+                            -0.0,
+                            1.5,
+                            -2.25,
+                            123.0,
+                            0.1,
+                            1.0 / 3.0,
+                            1e15,
+                            1e300,
+                            -1e-300,
+                            9007199254740992.0,
+                            9007199254740994.0,
+                            qInf(),
+                            -qInf(),
+                            qQNaN(),
+                            4000.0};
+    for (double d : cases) {
+        QByteArray mine;
+        appendJsonNumber(mine, d);
+        const QByteArray qt = QJsonDocument(QJsonArray{d}).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(mine, qt.mid(1, qt.size() - 2)) << d;
+    }
+}
+
 } // namespace

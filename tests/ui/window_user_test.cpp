@@ -1,6 +1,7 @@
 // The window as a user meets it: what the keyboard reaches, what the menus offer, the
 // questions' defaults, and what the window says when logging or the port stops.
 #include "Frames.h"
+#include "LinkPicture.h"
 #include "LogGrid.h"
 #include "TFCOMM.h"
 #include "WindowPlacement.h"
@@ -346,8 +347,9 @@ TEST(Window, LinkPictureGoesDarkWhenThePortIsLostOrClosed)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     w.show();
-    auto* lit = w.findChild<QWidget*>(QStringLiteral("Image1"));
-    auto* dark = w.findChild<QWidget*>(QStringLiteral("Image2"));
+    // One picture shows both phases: lit (Image1) and dark (Image2).
+    auto* picture = w.findChild<LinkPicture*>(QStringLiteral("Image1"));
+    ASSERT_NE(picture, nullptr);
     const QByteArray frame = readingFrame(" 123", 2, "25");
     for (const bool lose : {true, false}) {
         SCOPED_TRACE(lose ? "lost" : "closed");
@@ -355,8 +357,8 @@ TEST(Window, LinkPictureGoesDarkWhenThePortIsLostOrClosed)
         connectTo(w, pty->path());
         ASSERT_TRUE(w.isConnected());
         pty->write(frame); // one frame (an odd number) lights the picture
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lit->isVisible(); }, 3000));
-        EXPECT_FALSE(dark->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->isLit(); }, 3000));
+        EXPECT_TRUE(picture->isVisible());
         withMessageBoxes(QMessageBox::Ok, [&] {
             if (lose) {
                 pty.reset();
@@ -366,8 +368,8 @@ TEST(Window, LinkPictureGoesDarkWhenThePortIsLostOrClosed)
             }
             QTest::qWait(50);
         });
-        EXPECT_FALSE(lit->isVisible());
-        EXPECT_TRUE(dark->isVisible());
+        EXPECT_FALSE(picture->isLit());
+        EXPECT_TRUE(picture->isVisible());
         EXPECT_TRUE(w.session().panel().isShown(El::CONokN));
         EXPECT_FALSE(w.session().panel().isShown(El::CONok));
     }

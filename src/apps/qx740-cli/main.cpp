@@ -35,14 +35,20 @@ using namespace qx740;
 
 namespace {
 
+// Whether every line goes out at once (a live port, watched as it runs) or stdio may gather
+// lines into large writes (a replay, where the end of the run comes soon).
+bool flushEachLine = true;
+
 void writeOut(const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    if (flushEachLine)
+        std::fflush(stdout);
 }
 
 void writeErr(const QString& message)
 {
+    std::fflush(stdout); // the lines before the message come before it
     std::fprintf(stderr, "qx740-cli: %s\n", message.toLocal8Bit().constData());
 }
 
@@ -93,13 +99,19 @@ void connectOutput(MeterSession& session, bool json, std::function<double()> sec
 {
     if (!json)
         writeOut(TextExport::headerLine());
+    // One buffer for every line: writing a line allocates nothing.
+    auto line = std::make_shared<QByteArray>();
     QObject::connect(&session, &MeterSession::decoderCalled, &session,
-                     [&session, json, seconds](Decoder d) {
+                     [&session, json, seconds, line](Decoder d) {
                          if (json) {
-                             writeOut(decodeTraceLine(session, d, seconds()));
+                             line->clear();
+                             appendDecodeTraceLine(*line, session, d, seconds());
+                             writeOut(*line);
                          } else if (session.lastLoggedNo()) {
                              const auto& store = session.log().store();
-                             writeOut(TextExport::rowLine(store.row(store.size() - 1)));
+                             line->clear();
+                             TextExport::appendRowLine(*line, store, store.size() - 1);
+                             writeOut(*line);
                          }
                      });
     QObject::connect(&session, &MeterSession::errorRaised, &session,
@@ -116,8 +128,6 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
         writeErr(QStringLiteral("cannot read %1: %2").arg(o.replay, in.errorString()));
         return 1;
     }
-    const QByteArray bytes = in.readAll();
-
     const ModelFlags flags = ModelFlags::thisBuild();
     const int baud = o.baud > 0 ? o.baud : applyModelFlags(flags).baudRate;
     VirtualClockReplay clock(baud, o.startTime);
@@ -129,7 +139,17 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
     if (!files.beforeRun(session))
         return 1;
     connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
-    clock.feed(session, bytes);
+    // In pieces, so that a long capture never sits in memory whole; the virtual clock counts
+    // bytes across the pieces.
+    flushEachLine = false;
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(chunk.data(), chunk.size());
+        if (n <= 0)
+            break;
+        clock.feed(session, QByteArrayView(chunk.constData(), n));
+    }
+    std::fflush(stdout);
     int status = files.afterRun(session);
     if (!writeChart(chart))
         status = 1;

@@ -1,5 +1,7 @@
 #include "PanelModel.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 namespace qx740 {
@@ -18,7 +20,8 @@ void PanelModel::setShown(El e, bool shown)
     if (m_shown[idx(e)] == shown)
         return;
     m_shown[idx(e)] = shown;
-    emit elementChanged(e);
+    if (m_elementReceivers > 0)
+        emit elementChanged(e);
 }
 
 void PanelModel::setCaption(El e, const QString& caption)
@@ -26,7 +29,23 @@ void PanelModel::setCaption(El e, const QString& caption)
     if (m_caption[idx(e)] == caption)
         return;
     m_caption[idx(e)] = caption;
-    emit elementChanged(e);
+    if (m_elementReceivers > 0)
+        emit elementChanged(e);
+}
+
+void PanelModel::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&PanelModel::elementChanged))
+        ++m_elementReceivers;
+}
+
+void PanelModel::disconnectNotify(const QMetaMethod& signal)
+{
+    // An invalid method stands for "every signal" when a receiver goes.
+    if (!signal.isValid())
+        m_elementReceivers = receivers(SIGNAL(elementChanged(qx740::El)));
+    else if (signal == QMetaMethod::fromSignal(&PanelModel::elementChanged))
+        --m_elementReceivers;
 }
 
 void PanelModel::setBarPosition(long long position)

@@ -33,8 +33,15 @@ signals:
     void elementChanged(qx740::El e);
     void barChanged(int position);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
 private:
     static int idx(El e) { return static_cast<int>(e); }
+    // Receivers of elementChanged: without any (the command-line tool), a change costs no
+    // signal at all, and a frame changes dozens of elements.
+    int m_elementReceivers = 0;
     std::array<bool, kElementCount> m_shown{};
     std::array<QString, kElementCount> m_caption;
     int m_bar = 30;

@@ -1,16 +1,19 @@
 #include "SegmentBits.h"
 
+#include <algorithm>
+
 namespace qx740 {
 
 namespace {
-int hexValue(char ch)
-{
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return 0;
-}
+// The value of every byte read as an upper-case hexadecimal digit; anything else counts 0.
+constexpr std::array<std::uint8_t, 256> kHexValue = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int c = '0'; c <= '9'; ++c)
+        t[std::size_t(c)] = std::uint8_t(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[std::size_t(c)] = std::uint8_t(c - 'A' + 10);
+    return t;
+}();
 
 struct PatternRow
 {
@@ -30,15 +33,16 @@ constexpr PatternRow kPatterns[] = {
 SegmentBits SegmentBits::expand(std::string_view lcdHex, int chars)
 {
     SegmentBits b;
+    chars = std::clamp(chars, 0, kMaxChars);
     b.m_length = chars * 4;
     if (lcdHex.empty())
         return b;
-    for (int i = 0; i < chars; ++i) {
-        const char ch = std::size_t(i) < lcdHex.size() ? lcdHex[std::size_t(i)] : lcdHex.back();
-        const int v = hexValue(ch);
-        for (int k = 0; k < 4; ++k)
-            b.m_bits.set(std::size_t(i * 4 + k), (v >> (3 - k)) & 1);
-    }
+    const std::size_t present = std::min(lcdHex.size(), std::size_t(chars));
+    for (std::size_t i = 0; i < present; ++i)
+        b.m_nibbles[i] = kHexValue[static_cast<unsigned char>(lcdHex[i])];
+    const std::uint8_t last = kHexValue[static_cast<unsigned char>(lcdHex.back())];
+    for (std::size_t i = present; i < std::size_t(chars); ++i)
+        b.m_nibbles[i] = last;
     return b;
 }
 
@@ -53,6 +57,13 @@ QString SegmentBits::toText() const
 
 int SegmentBits::digitPattern(int s) const
 {
+    // The digit fields start on whole bytes: the eight bits s..s+7 are two stored characters,
+    // and the pattern is that byte without its point bit (s+3).
+    if ((s - 1) % 8 == 0 && s >= 1 && s + 7 <= m_length) {
+        const int k = (s - 1) / 4;
+        const int byte = (m_nibbles[std::size_t(k)] << 4) | m_nibbles[std::size_t(k + 1)];
+        return ((byte >> 1) & 0x70) | (byte & 0x0F);
+    }
     const int order[7] = {s, s + 1, s + 2, s + 4, s + 5, s + 6, s + 7};
     int v = 0;
     for (int p : order)
@@ -60,12 +71,16 @@ int SegmentBits::digitPattern(int s) const
     return v;
 }
 
-QString patternCharacter(int pattern)
+const QString& patternCharacter(int pattern)
 {
-    for (const PatternRow& row : kPatterns)
-        if (row.pattern == pattern)
-            return QString(QLatin1Char(row.character));
-    return {};
+    // Built once: a decoded digit shares its text instead of allocating one per frame.
+    static const std::array<QString, 128> kTexts = [] {
+        std::array<QString, 128> t;
+        for (const PatternRow& row : kPatterns)
+            t[std::size_t(row.pattern)] = QString(QLatin1Char(row.character));
+        return t;
+    }();
+    return kTexts[std::size_t(pattern & 0x7F)];
 }
 
 } // namespace qx740

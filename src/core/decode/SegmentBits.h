@@ -2,7 +2,8 @@
 
 #include <QString>
 
-#include <bitset>
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace qx740 {
@@ -21,7 +22,10 @@ public:
 
     bool isSet(int position) const
     {
-        return position >= 1 && position <= m_length && m_bits.test(std::size_t(position - 1));
+        if (position < 1 || position > m_length)
+            return false;
+        const int k = position - 1;
+        return (m_nibbles[std::size_t(k >> 2)] >> (3 - (k & 3))) & 1;
     }
     int length() const { return m_length; }
     // The bits as "0"/"1" text.
@@ -32,7 +36,8 @@ public:
     int digitPattern(int s) const;
 
 private:
-    std::bitset<kMaxChars * 4> m_bits;
+    // One hexadecimal character's value per entry: a frame expands by table look-ups only.
+    std::array<std::uint8_t, kMaxChars> m_nibbles{};
     int m_length = 0;
 };
 
@@ -47,7 +52,7 @@ constexpr int patternFromText(std::string_view t)
 
 // The character of a pattern by the common table ("0" to "9", "@" for the L shape), or the
 // empty text when the pattern is in no row.
-QString patternCharacter(int pattern);
+const QString& patternCharacter(int pattern);
 
 // Start bits of the digit fields, rightmost main digit first.
 inline constexpr int kMainDigitStart[4] = {33, 25, 17, 9};    // D1..D4, left to right

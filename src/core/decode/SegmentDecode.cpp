@@ -1,5 +1,9 @@
 #include "SegmentDecode.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace qx740 {
 
 namespace {
@@ -49,15 +53,58 @@ constexpr PointBit kPoints[] = {
     {52, 5, El::LcdP32}, {60, 4, El::LcdP22}, {68, 3, El::LcdP12},
 };
 
-QString valueText(const QString (&digits)[4], const QString* points, const QString& lShape)
+// Texts of the symbols, made once so that a frame shares them instead of allocating copies.
+const QString& symbolText(const SymbolBit& s)
 {
-    QString v;
+    static const auto kTexts = [] {
+        std::array<QString, std::size(kSymbols)> t;
+        for (std::size_t i = 0; i < std::size(kSymbols); ++i)
+            if (kSymbols[i].text)
+                t[i] = QString::fromLatin1(kSymbols[i].text);
+        return t;
+    }();
+    return kTexts[std::size_t(&s - kSymbols)];
+}
+
+// Sets target to the digits with the points between them; the L shape in the third place
+// reads "L"; a minus sign goes in front of a non-empty text. Equal text leaves target alone,
+// so an unchanged reading allocates nothing.
+void setValueText(QString& target, const QString (&digits)[4], const QString* points, bool minus)
+{
+    auto partOf = [&](int i) {
+        return (i == 2 && digits[i] == QLatin1String("@")) ? QStringView(u"L")
+                                                           : QStringView(digits[i]);
+    };
+    char16_t buffer[64];
+    qsizetype n = 0;
+    bool fits = true;
+    auto put = [&](QStringView part) {
+        if (n + part.size() + 1 > qsizetype(std::size(buffer))) {
+            fits = false;
+            return;
+        }
+        std::copy(part.utf16(), part.utf16() + part.size(), buffer + n);
+        n += part.size();
+    };
+    put(u"-"); // dropped again below when there is no sign or nothing to sign
     for (int i = 0; i < 4; ++i) {
-        v += (i == 2 && digits[i] == QLatin1String("@")) ? lShape : digits[i];
+        put(partOf(i));
         if (i < 3)
-            v += points[i];
+            put(points[i]);
     }
-    return v;
+    if (!fits) { // a decimal point of many characters: build the text the long way
+        QString v;
+        for (int i = 0; i < 4; ++i)
+            v += partOf(i).toString() + (i < 3 ? points[i] : QString());
+        if (minus && !v.isEmpty())
+            v.prepend(QLatin1Char('-'));
+        target = v;
+        return;
+    }
+    const QStringView text =
+        (minus && n > 1) ? QStringView(buffer, n) : QStringView(buffer + 1, n - 1);
+    if (target != text)
+        target = text.toString();
 }
 } // namespace
 
@@ -85,19 +132,19 @@ FrameDigits decodeSegmentFrame(const SegmentBits& bits, PanelModel& panel, Readi
         switch (s.slot) {
         case UnitSlot::Label4:
         case UnitSlot::Label5:
-            panel.setCaption(s.element, lit ? QString::fromLatin1(s.text) : QString());
+            panel.setCaption(s.element, lit ? symbolText(s) : QString());
             if (lit)
-                state.ReadingUnit2 = QString::fromLatin1(s.text);
+                state.ReadingUnit2 = symbolText(s);
             break;
         case UnitSlot::Main:
             panel.setShown(s.element, lit);
             if (lit)
-                state.ReadingUnit = QString::fromLatin1(s.text);
+                state.ReadingUnit = symbolText(s);
             break;
         case UnitSlot::Second:
             panel.setShown(s.element, lit);
             if (lit)
-                state.ReadingUnit2 = QString::fromLatin1(s.text);
+                state.ReadingUnit2 = symbolText(s);
             break;
         case UnitSlot::None:
             panel.setShown(s.element, lit);
@@ -105,11 +152,8 @@ FrameDigits decodeSegmentFrame(const SegmentBits& bits, PanelModel& panel, Readi
         }
     }
 
-    const QString lShape = QStringLiteral("L");
-    state.ReadingValue = valueText(d.D, points, lShape);
-    state.ReadingValue2 = valueText(d.E, points + 3, lShape);
-    if (bits.isSet(87) && !state.ReadingValue2.isEmpty())
-        state.ReadingValue2.prepend(QLatin1Char('-'));
+    setValueText(state.ReadingValue, d.D, points, false);
+    setValueText(state.ReadingValue2, d.E, points + 3, bits.isSet(87));
     return d;
 }
 
@@ -122,10 +166,15 @@ double countOf(const FrameDigits& d, int fullScaleCount)
 {
     if (isOverload(d))
         return fullScaleCount;
-    const QString text = d.D[0] + d.D[1] + d.D[2] + d.D[3];
+    char16_t buffer[4];
+    qsizetype n = 0;
+    for (const QString& digit : d.D)
+        for (QChar ch : digit)
+            if (n < qsizetype(std::size(buffer)))
+                buffer[n++] = ch.unicode(); // a decoded digit is at most one character
     bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok ? n : 0;
+    const int value = QStringView(buffer, n).toInt(&ok);
+    return ok ? value : 0;
 }
 
 QString trimmedControl(const QString& s)

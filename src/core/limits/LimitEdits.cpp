@@ -70,8 +70,8 @@ std::optional<QString> LimitEdits::focusLeft(Which w) const
 void LimitEdits::judge(const QString& readingValue, double& readingNumber, PanelModel& panel)
 {
     panel.setCaption(El::T1VALUE, readingValue);
-    const auto hi = judgementNumber(m_high, m_decimalPoint);
-    const auto lo = judgementNumber(m_low, m_decimalPoint);
+    const auto& hi = limitNumber(m_parsedHigh, m_high);
+    const auto& lo = limitNumber(m_parsedLow, m_low);
     if (!hi || !lo)
         return;
     const auto v = judgementNumber(readingValue, m_decimalPoint);
@@ -82,8 +82,19 @@ void LimitEdits::judge(const QString& readingValue, double& readingNumber, Panel
         readingNumber = double(*v);
         m_verdict = (*v < *lo || *v > *hi) ? Verdict::Fail : Verdict::Pass;
     }
-    panel.setCaption(El::judge,
-                     QString::fromLatin1(m_verdict == Verdict::Pass ? texts::kPass : texts::kFail));
+    static const QString kPassText = QString::fromLatin1(texts::kPass);
+    static const QString kFailText = QString::fromLatin1(texts::kFail);
+    panel.setCaption(El::judge, m_verdict == Verdict::Pass ? kPassText : kFailText);
+}
+
+const std::optional<long double>& LimitEdits::limitNumber(ParsedLimit& cache,
+                                                          const QString& text) const
+{
+    if (cache.text.isNull() || cache.text != text) {
+        cache.text = text.isNull() ? QStringLiteral("") : text;
+        cache.number = judgementNumber(text, m_decimalPoint);
+    }
+    return cache.number;
 }
 
 } // namespace qx740

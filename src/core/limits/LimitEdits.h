@@ -63,6 +63,14 @@ private:
     QString m_lastHigh = QStringLiteral("6000");
     QString m_lastLow = QStringLiteral("-6000");
     Verdict m_verdict = Verdict::None;
+    // The limits as numbers, read again only when a limit text changes (not on every frame).
+    struct ParsedLimit
+    {
+        QString text;
+        std::optional<long double> number;
+    };
+    const std::optional<long double>& limitNumber(ParsedLimit& cache, const QString& text) const;
+    mutable ParsedLimit m_parsedHigh, m_parsedLow;
 };
 
 } // namespace qx740

@@ -11,16 +11,22 @@ std::optional<int> RecordingPolicy::intervalOf(const QString& text)
     return parseInteger(text);
 }
 
-RecordingPolicy::Decision RecordingPolicy::offer(const QString& repeatKey)
+RecordingPolicy::Decision RecordingPolicy::offer(QStringView value, QStringView unit)
 {
     Decision d;
     if (m_loggedCount >= m_maxRecords)
         return d;
     if (m_intervalEnabled && m_sampleCountdown != 0)
         return d;
-    if (!m_repeat && repeatKey == m_lastLoggedKey)
+    const QStringView last(m_lastLoggedKey);
+    const bool sameKey = last.size() == value.size() + unit.size() &&
+                         last.left(value.size()) == value && last.mid(value.size()) == unit;
+    if (!m_repeat && sameKey)
         return d;
-    m_lastLoggedKey = repeatKey;
+    if (!sameKey) {
+        m_lastLoggedKey.resize(0);
+        m_lastLoggedKey.append(value).append(unit);
+    }
     const auto interval = intervalOf(m_intervalText);
     if (!interval) {
         d.error = notAnIntegerMessage(m_intervalText);

@@ -35,7 +35,9 @@ public:
 
     // Offers a reading whose repeat key (value text directly followed by unit text) is given.
     // On append the counters advance and the interval is re-armed.
-    Decision offer(const QString& repeatKey);
+    Decision offer(const QString& repeatKey) { return offer(repeatKey, {}); }
+    // The same with the key in its two parts, value text and unit text (no text is built).
+    Decision offer(QStringView value, QStringView unit);
 
     // One tick of the one-second sampling timer.
     void tick();

@@ -12,11 +12,16 @@ public:
     virtual QTime timeOfDay() const = 0;
 };
 
-// Local wall-clock time.
+// Local wall-clock time. The local time of the current second is worked out once per second:
+// asking for the zone makes the C library look at the zone file again on every call.
 class SystemClock : public Clock
 {
 public:
-    QTime timeOfDay() const override { return QTime::currentTime(); }
+    QTime timeOfDay() const override;
+
+private:
+    mutable qint64 m_second = -1; // the second since the epoch that m_local belongs to
+    mutable QTime m_local;        // local time of day at the start of that second
 };
 
 // A clock that shows whatever it was last set to.

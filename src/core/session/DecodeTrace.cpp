@@ -2,12 +2,21 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QJsonValue>
+#include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace qx740 {
 
+// The line is written by hand into one reused buffer, byte for byte as QJsonDocument's compact
+// form would write the same object (keys in sorted order, numbers and escapes as Qt writes
+// them); building a QJsonObject for every frame cost ten times the rest of the work.
 namespace {
 constexpr El kCaptioned[] = {El::LcdDa,    El::LcdDb,    El::LcdDc,   El::LcdDd,
                              El::LcdDa2,   El::LcdDb2,   El::LcdDc2,  El::LcdDd2,
@@ -26,48 +35,157 @@ const char* decoderName(Decoder d)
     }
     return "";
 }
+
+// Element lists sorted by name once, as the JSON object and the "shown" list order them.
+std::vector<El> sortedByName(bool (*keep)(El))
+{
+    std::vector<El> out;
+    for (int i = 0; i < kElementCount; ++i)
+        if (keep(static_cast<El>(i)))
+            out.push_back(static_cast<El>(i));
+    std::sort(out.begin(), out.end(),
+              [](El a, El b) { return std::strcmp(elementInfo(a).name, elementInfo(b).name) < 0; });
+    return out;
+}
+
+const std::vector<El>& sortedCaptioned()
+{
+    static const std::vector<El> list = sortedByName([](El e) {
+        return std::find(std::begin(kCaptioned), std::end(kCaptioned), e) != std::end(kCaptioned);
+    });
+    return list;
+}
+
+const std::vector<El>& sortedListed()
+{
+    static const std::vector<El> list = sortedByName([](El e) { return elementInfo(e).listed; });
+    return list;
+}
+
+void appendString(QByteArray& out, QStringView s)
+{
+    bool plain = true;
+    for (QChar ch : s)
+        if (ch.unicode() < 0x20 || ch.unicode() >= 0x7F || ch == u'"' || ch == u'\\')
+            plain = false;
+    if (!plain) { // rare: let Qt escape it, so that every escape is exactly Qt's
+        const QByteArray a = QJsonDocument(QJsonArray{s.toString()}).toJson(QJsonDocument::Compact);
+        out.append(a.constData() + 1, a.size() - 2);
+        return;
+    }
+    out += '"';
+    for (QChar ch : s)
+        out += char(ch.unicode());
+    out += '"';
+}
+
+void appendKey(QByteArray& out, const char* key)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+}
 } // namespace
 
-QByteArray decodeTraceLine(const MeterSession& session, Decoder decoder, double seconds)
+void appendJsonNumber(QByteArray& out, double d)
+{
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    // A whole number a double holds exactly is written as an integer.
+    constexpr double kExact = 9007199254740992.0; // 2^53
+    if (d == std::trunc(d) && std::fabs(d) <= kExact) {
+        char digits[24];
+        const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(d));
+        out.append(digits, n);
+        return;
+    }
+    out += QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+void appendDecodeTraceLine(QByteArray& out, const MeterSession& session, Decoder decoder,
+                           double seconds)
 {
     const PanelModel& panel = session.panel();
     const ReadingState& st = session.state();
-
-    QJsonObject captions;
-    for (El e : kCaptioned)
-        captions.insert(elementName(e), panel.caption(e));
-
-    QStringList shown;
-    for (int i = 0; i < kElementCount; ++i) {
-        const El e = static_cast<El>(i);
-        if (elementInfo(e).listed && panel.isShown(e))
-            shown << elementName(e);
-    }
-    std::sort(shown.begin(), shown.end());
-
-    QJsonObject o;
-    o.insert(QStringLiteral("t"), seconds);
-    o.insert(QStringLiteral("decoder"), QLatin1String(decoderName(decoder)));
-    o.insert(QStringLiteral("lcd"), QString::fromStdString(session.lcdHex()));
-    o.insert(QStringLiteral("captions"), captions);
-    o.insert(QStringLiteral("shown"), QJsonArray::fromStringList(shown));
-    o.insert(QStringLiteral("value"), st.ReadingValue);
-    o.insert(QStringLiteral("unit"), st.ReadingUnit);
-    o.insert(QStringLiteral("value2"), st.ReadingValue2);
-    o.insert(QStringLiteral("unit2"), st.ReadingUnit2);
-    o.insert(QStringLiteral("count"), st.ReadingCount);
-    o.insert(QStringLiteral("number"), st.ReadingNumber);
-    const auto no = session.lastLoggedNo();
-    o.insert(QStringLiteral("logged"), no.has_value());
-    o.insert(QStringLiteral("no"), no ? QJsonValue(*no) : QJsonValue(QJsonValue::Null));
-    o.insert(QStringLiteral("bar"), panel.barPosition());
     const TChartControl& pager = session.chartControl();
-    o.insert(QStringLiteral("page"), pager.CurrentPage());
-    o.insert(QStringLiteral("page_count"), pager.PageCount());
-    o.insert(QStringLiteral("window"),
-             QJsonArray{session.chart().bottomMinimum(), session.chart().bottomMaximum()});
-    o.insert(QStringLiteral("browsing"), pager.Browsing());
-    return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    const auto no = session.lastLoggedNo();
+    auto number = [&out](const char* key, double v) {
+        appendKey(out, key);
+        appendJsonNumber(out, v);
+        out += ',';
+    };
+    auto string = [&out](const char* key, QStringView v) {
+        appendKey(out, key);
+        appendString(out, v);
+        out += ',';
+    };
+    auto boolean = [&out](const char* key, bool v) {
+        appendKey(out, key);
+        out += v ? "true," : "false,";
+    };
+
+    out += '{';
+    number("bar", panel.barPosition());
+    boolean("browsing", pager.Browsing());
+    appendKey(out, "captions");
+    out += '{';
+    bool first = true;
+    for (El e : sortedCaptioned()) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendKey(out, elementInfo(e).name);
+        appendString(out, panel.caption(e));
+    }
+    out += "},";
+    number("count", st.ReadingCount);
+    string("decoder", QString::fromLatin1(decoderName(decoder)));
+    string("lcd", QString::fromStdString(session.lcdHex()));
+    boolean("logged", no.has_value());
+    appendKey(out, "no");
+    if (no) {
+        appendJsonNumber(out, *no);
+        out += ',';
+    } else {
+        out += "null,";
+    }
+    number("number", st.ReadingNumber);
+    number("page", pager.CurrentPage());
+    number("page_count", pager.PageCount());
+    appendKey(out, "shown");
+    out += '[';
+    first = true;
+    for (El e : sortedListed()) {
+        if (!panel.isShown(e))
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += '"';
+        out += elementInfo(e).name;
+        out += '"';
+    }
+    out += "],";
+    number("t", seconds);
+    string("unit", st.ReadingUnit);
+    string("unit2", st.ReadingUnit2);
+    string("value", st.ReadingValue);
+    string("value2", st.ReadingValue2);
+    appendKey(out, "window");
+    out += '[';
+    appendJsonNumber(out, session.chart().bottomMinimum());
+    out += ',';
+    appendJsonNumber(out, session.chart().bottomMaximum());
+    out += "]}\n";
+}
+
+QByteArray decodeTraceLine(const MeterSession& session, Decoder decoder, double seconds)
+{
+    QByteArray line;
+    appendDecodeTraceLine(line, session, decoder, seconds);
+    return line;
 }
 
 } // namespace qx740

@@ -107,7 +107,7 @@ void MeterSession::HidDeviceData(const unsigned char* data, qsizetype count)
 
 void MeterSession::INDataToTable()
 {
-    const RecordingPolicy::Decision d = m_policy.offer(m_state.ReadingValue + m_state.ReadingUnit);
+    const RecordingPolicy::Decision d = m_policy.offer(m_state.ReadingValue, m_state.ReadingUnit);
     if (!d.error.isEmpty()) {
         emit errorRaised(d.error);
         return;
@@ -116,7 +116,7 @@ void MeterSession::INDataToTable()
         return;
     LogRow row;
     row.no = d.no;
-    row.time = m_clock.timeOfDay().toString(QStringLiteral("hh:mm:ss"));
+    row.time = timeText();
     row.value = m_state.ReadingValue;
     row.unit = m_state.ReadingUnit;
     row.value2 = m_state.ReadingValue2;
@@ -130,6 +130,18 @@ void MeterSession::INDataToTable()
     m_panel.setBarPosition(static_cast<long long>(magnitude));
     m_chartControl->AddPoint(m_state.ReadingNumber);
     showCurrentPage();
+}
+
+const QString& MeterSession::timeText()
+{
+    // Many rows share a second: the text is made once per second, not once per row.
+    const QTime now = m_clock.timeOfDay();
+    const int second = now.isValid() ? now.msecsSinceStartOfDay() / 1000 : -1;
+    if (second != m_timeSecond || m_timeText.isEmpty()) {
+        m_timeSecond = second;
+        m_timeText = now.toString(QStringLiteral("hh:mm:ss"));
+    }
+    return m_timeText;
 }
 
 void MeterSession::ShowSeries(int index)

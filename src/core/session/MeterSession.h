@@ -135,6 +135,8 @@ private:
     void alarm(double count);
     int pointPosition() const;
     void updateRecordLimitReached();
+    // The log's time column for now, "hh:mm:ss".
+    const QString& timeText();
 
     QString m_decimalPoint;
     const Clock& m_clock;
@@ -163,6 +165,8 @@ private:
     int m_recordLimitIndex = kDefaultRecordLimitIndex;
     bool m_recordLimitReached = false;
     std::optional<int> m_lastLoggedNo;
+    int m_timeSecond = -1;
+    QString m_timeText;
 };
 
 } // namespace qx740

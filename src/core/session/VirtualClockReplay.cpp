@@ -8,7 +8,7 @@ VirtualClockReplay::VirtualClockReplay(int baudRate, QTime start) : m_baud(baudR
 {
 }
 
-void VirtualClockReplay::feed(MeterSession& session, const QByteArray& bytes)
+void VirtualClockReplay::feed(MeterSession& session, QByteArrayView bytes)
 {
     for (qsizetype k = 0; k < bytes.size(); ++k) {
         m_byteIndex = m_fedBefore + k;
@@ -30,7 +30,7 @@ void VirtualClockReplay::feed(MeterSession& session, const QByteArray& bytes)
                 session.TrecordTimer();
             }
         }
-        session.receive(bytes.constData() + k, 1);
+        session.receive(bytes.data() + k, 1);
     }
     m_fedBefore += bytes.size();
 }

@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 
 namespace qx740 {
 
@@ -18,7 +18,7 @@ public:
     VirtualClockReplay(int baudRate, QTime start);
 
     // Wires the session to this clock before use: the session must read time from *this.
-    void feed(MeterSession& session, const QByteArray& bytes);
+    void feed(MeterSession& session, QByteArrayView bytes);
 
     QTime timeOfDay() const override;
     // Seconds since the replay began, at the byte being handled.

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Every whole-process performance figure next to its budget, in one run:
+#   bash bench/performance.sh            (after: cmake --preset release && cmake --build --preset release)
+# The replay, --json, live port and memory figures (bench/pipeline.sh), start-up against a
+# hello-world (bench/startup.sh) and the window at full link speed (qx740_window_bench), the
+# last two on a virtual display.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build/release}
+bash "$here/pipeline.sh" "$build"
+xvfb-run -a -s '-screen 0 1600x1200x24' bash "$here/startup.sh" "$build"
+xvfb-run -a -s '-screen 0 1600x1200x24' "$build/bench/qx740_window_bench" \
+    --benchmark_counters_tabular=true 2>/dev/null
