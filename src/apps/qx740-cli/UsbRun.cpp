@@ -1,5 +1,7 @@
 #include "UsbRun.h"
 
+#include "LiveLoop.h"
+
 #include "HidapiController.h"
 #include "link/ScriptedHidBus.h"
 #include "link/UsbLink.h"
@@ -10,14 +12,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qx740::cli {
 
@@ -26,14 +23,6 @@ namespace {
 void writeErr(const QString& message)
 {
     std::fprintf(stderr, "qx740-cli: %s\n", message.toLocal8Bit().constData());
-}
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
 }
 
 } // namespace
@@ -117,21 +106,8 @@ int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decima
     if (!link.toggles().isDown(Toggle::USBCon))
         return 1; // no cable, or no access: already said why
 
-    QTimer watchdog, sampling;
-    QObject::connect(&watchdog, &QTimer::timeout, &session, &MeterSession::ConTimerTimer);
-    QObject::connect(&sampling, &QTimer::timeout, &session, &MeterSession::TrecordTimer);
-    watchdog.start(100);
-    sampling.start(1000);
-    if (o.duration)
-        QTimer::singleShot(qint64(*o.duration * 1000), &app, &QCoreApplication::quit);
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-        std::signal(SIGINT, onSignal);
-        std::signal(SIGTERM, onSignal);
-    }
     running = true;
-    app.exec();
+    runLiveLoop(app, session, o.duration);
     return std::max(status, finish(session));
 }
 

@@ -1,6 +1,7 @@
 // qx740-cli: the meter logic without a window, for headless logging and decoding captures.
 #include "ChartOutput.h"
 #include "CliOptions.h"
+#include "LiveLoop.h"
 #include "LogFileOptions.h"
 #include "UsbRun.h"
 
@@ -20,16 +21,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSocketNotifier>
-#include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace qx740;
 
@@ -166,14 +162,6 @@ int runFiles(const QString& decimalPoint, cli::LogFileOptions& files)
     return files.afterRun(session);
 }
 
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
-}
-
 int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& decimalPoint,
             cli::LogFileOptions& files)
 {
@@ -222,21 +210,7 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
         app.quit();
     });
 
-    QTimer watchdog, sampling;
-    QObject::connect(&watchdog, &QTimer::timeout, &session, &MeterSession::ConTimerTimer);
-    QObject::connect(&sampling, &QTimer::timeout, &session, &MeterSession::TrecordTimer);
-    watchdog.start(100);
-    sampling.start(1000);
-    if (o.duration)
-        QTimer::singleShot(qint64(*o.duration * 1000), &app, &QCoreApplication::quit);
-
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-        std::signal(SIGINT, onSignal);
-        std::signal(SIGTERM, onSignal);
-    }
-    app.exec();
+    cli::runLiveLoop(app, session, o.duration);
     port->close();
     if (!raw.close(&error)) {
         writeErr(error);
