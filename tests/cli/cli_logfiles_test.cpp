@@ -1,5 +1,6 @@
 // The command-line tool's log-file options, run as a user runs them: --import, --export,
 // --autosave (through a killed process) and --report (its PDF read back with pdftotext).
+#include "CliRun.h"
 #include "Frames.h"
 
 #include <QDate>
@@ -21,21 +22,6 @@
 using namespace qx740::test;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(QX740_CLI), args);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 QByteArray readFile(const QString& path)
 {

@@ -1,4 +1,5 @@
 // The command-line tool run as a separate process on replays of real byte streams.
+#include "CliRun.h"
 #include "Frames.h"
 
 #include <QJsonArray>
@@ -21,45 +22,6 @@
 using namespace qx740::test;
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-CliRun runCli(const QStringList& args, const QByteArray& stdinBytes = {})
-{
-    QProcess p;
-    p.start(QStringLiteral(QX740_CLI), args);
-    if (!stdinBytes.isEmpty())
-        p.write(stdinBytes);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QString writeTemp(QTemporaryFile& f, const QByteArray& bytes)
-{
-    EXPECT_TRUE(f.open());
-    f.write(bytes);
-    f.flush();
-    return f.fileName();
-}
-
-QList<QJsonObject> jsonLines(const QByteArray& out)
-{
-    QList<QJsonObject> lines;
-    for (const QByteArray& line : out.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QJsonParseError e;
-        const QJsonDocument d = QJsonDocument::fromJson(line, &e);
-        EXPECT_EQ(e.error, QJsonParseError::NoError) << line.constData();
-        lines << d.object();
-    }
-    return lines;
-}
 
 // Three readings, a frame cut by a lost byte, then the first reading again.
 QByteArray sampleStream()

@@ -1,4 +1,5 @@
 // qx740-cli on recorded USB input reports, and on the machine's (empty) USB bus.
+#include "CliRun.h"
 #include "UsbReports.h"
 
 #include <QJsonDocument>
@@ -12,37 +13,12 @@ using namespace qx740::test;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-CliRun runCli(const QStringList& args, const QByteArray& stdinBytes = {})
-{
-    QProcess p;
-    p.start(QStringLiteral(QX740_CLI), args);
-    p.write(stdinBytes);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 QByteArray lines(const QList<QByteArray>& reports)
 {
     QByteArray text;
     for (const QByteArray& r : reports)
         text += r.toHex(' ') + '\n';
     return text;
-}
-
-QList<QJsonObject> jsonLines(const QByteArray& out)
-{
-    QList<QJsonObject> objects;
-    for (const QByteArray& line : out.split('\n'))
-        if (!line.isEmpty())
-            objects << QJsonDocument::fromJson(line).object();
-    return objects;
 }
 
 } // namespace
