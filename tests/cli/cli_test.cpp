@@ -502,3 +502,23 @@ TEST(Cli, ChartPictureIsWrittenAtTheEndInTheFormatOfItsName)
     EXPECT_TRUE(r.err.contains(missing.toUtf8() + ": No such file or directory"))
         << r.err.constData();
 }
+
+// A headless logger's standard error carries only errors: drawing the chart or the report
+// in a session without a runtime folder adds no warning there.
+TEST(Cli, DrawingWithoutARuntimeFolderWarnsNothing)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QX740_CLI),
+            {QStringLiteral("--replay"), fixture("pages.bin"), QStringLiteral("--chart"),
+             dir.filePath(QStringLiteral("c.png")), QStringLiteral("--report"),
+             dir.filePath(QStringLiteral("r.pdf"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("c.png"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("r.pdf"))));
+}

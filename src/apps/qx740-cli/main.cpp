@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,6 +27,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qx740;
 
@@ -222,6 +225,22 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     return status;
 }
 
+// Drawing starts Qt's platform layer, which wants a private runtime folder. A headless run (a
+// service, cron, a root shell) often has none; Qt then picks one itself but warns about it on
+// standard error, where a logger's errors go. Give it the same folder without the warning.
+void provideRuntimeDir()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir =
+        QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(::getuid());
+    ::mkdir(dir.constData(), 0700);
+    struct stat st = {};
+    if (::stat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", dir);
+}
+
 // True when the arguments ask for a chart picture.
 bool wantsChart(int argc, char* argv[])
 {
@@ -242,9 +261,11 @@ int main(int argc, char* argv[])
     std::unique_ptr<QCoreApplication> application;
     if (wantsChart(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        provideRuntimeDir();
         application = std::make_unique<QApplication>(argc, argv);
     } else if (cli::LogFileOptions::wantsReport(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        provideRuntimeDir();
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
