@@ -29,13 +29,13 @@ void ReportPainter::paintPage(QPainter& p, int index, double dotsPerMm) const
     const double pointScale = dotsPerMm * 25.4 / dpi;
     double flowRight = 0;
     for (const ReportText& t : m_layout.page(index)) {
-        const ReportFontSpec spec = ReportLayout::fontSpec(t.font);
-        QFont font(QString::fromLatin1(spec.family));
-        font.setPointSizeF(spec.points * pointScale);
-        font.setBold(spec.bold);
-        font.setUnderline(spec.underline);
+        const ReportTypeface face = ReportLayout::typeface(t.font);
+        QFont font(QString::fromLatin1(face.family));
+        font.setPointSizeF(face.points * pointScale);
+        font.setBold(face.bold);
+        font.setUnderline(face.underline);
         p.setFont(font);
-        switch (spec.colour) {
+        switch (face.colour) {
         case ReportColour::WindowText:
             p.setPen(m_palette.color(QPalette::WindowText));
             break;

@@ -5,6 +5,7 @@
 #include "ReportPageView.h"
 #include "ReportPreview.h"
 #include "TFCOMM.h"
+#include "WindowTesting.h"
 #include "log/AutosaveWriter.h"
 
 #include <QAction>
@@ -27,9 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace qx740;
@@ -37,65 +35,25 @@ using namespace qx740::test;
 
 namespace {
 
-// A pseudo-terminal whose slave side the window opens as its serial port.
-class Pty
+// Runs fn while a watcher clicks button on every message box that opens; returns their
+// titles and texts.
+QStringList withTitledMessageBoxes(QMessageBox::StandardButton button,
+                                   const std::function<void()>& fn)
 {
-public:
-    Pty()
-    {
-        char name[128] = {};
-        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty");
-        ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
-        ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
-        termios t{};
-        ::tcgetattr(m_slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_slave, TCSANOW, &t);
-        m_path = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        ::close(m_master);
-        ::close(m_slave);
-    }
-    const QString& path() const { return m_path; }
-    void write(const QByteArray& bytes)
-    {
-        [[maybe_unused]] ssize_t n = ::write(m_master, bytes.constData(), size_t(bytes.size()));
-    }
-
-private:
-    int m_master = -1, m_slave = -1;
-    QString m_path;
-};
-
-// Runs fn while a watcher answers every message box that opens; returns their texts.
-QStringList withMessageBoxes(QMessageBox::StandardButton button, const std::function<void()>& fn)
-{
-    QStringList texts;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            texts << box->windowTitle() + QStringLiteral(": ") + box->text();
+    QStringList titled;
+    answeringMessageBoxes(
+        [&](QMessageBox* box) {
+            titled << box->windowTitle() + QStringLiteral(": ") + box->text();
             box->button(button)->click();
-        }
-    });
-    watcher.start(10);
-    fn();
-    return texts;
+        },
+        fn);
+    return titled;
 }
 
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void connectTo(TFCOMM& w, const QString& device)
-{
-    w.portChoice().setExplicitDevice(device);
-    w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
 }
 
 LogRow sampleRow(int no)
@@ -160,7 +118,7 @@ TEST_F(WindowFiles, ButtonsAndSaveDialogExportWithTheDefaultExtension)
         dialogWatcher.stop();
     });
     dialogWatcher.start(10);
-    messages = withMessageBoxes(
+    messages = withTitledMessageBoxes(
         QMessageBox::Ok, [&] { w.findChild<QToolButton*>(QStringLiteral("saveas"))->click(); });
     EXPECT_EQ(filters, (QStringList{QStringLiteral("Excel File(*.xls)"),
                                     QStringLiteral("Txt File(*.txt)")}));
@@ -176,14 +134,14 @@ TEST_F(WindowFiles, ExportAndImportMessagesAndTheReplaceQuestion)
 {
     fill(w, 3);
     QStringList messages =
-        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("log.xml"))); });
+        withTitledMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("log.xml"))); });
     EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Save table to specified file: ") +
                                     path("log.xml") + QStringLiteral(" Scuss!")});
     EXPECT_TRUE(readFile(path("log.xml")).contains("<DATAPACKET"));
 
     // A failed XML export is an error naming the file, never a success.
-    messages = withMessageBoxes(QMessageBox::Ok,
-                                [&] { EXPECT_FALSE(w.exportLog(path("no/dir/log.xml"))); });
+    messages = withTitledMessageBoxes(QMessageBox::Ok,
+                                      [&] { EXPECT_FALSE(w.exportLog(path("no/dir/log.xml"))); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Could not save table to specified "
                                                       "file: ") +
@@ -192,12 +150,13 @@ TEST_F(WindowFiles, ExportAndImportMessagesAndTheReplaceQuestion)
 
     // Loading XML over rows asks first; No imports nothing.
     fill(w, 2);
-    QStringList asked =
-        withMessageBoxes(QMessageBox::No, [&] { EXPECT_FALSE(w.importLog(path("log.xml"))); });
+    QStringList asked = withTitledMessageBoxes(QMessageBox::No,
+                                               [&] { EXPECT_FALSE(w.importLog(path("log.xml"))); });
     EXPECT_EQ(asked, QStringList{QStringLiteral(
                          "Information: Replace the 5 rows of the log with the rows of the file?")});
     EXPECT_EQ(w.session().log().size(), 5);
-    asked = withMessageBoxes(QMessageBox::Yes, [&] { EXPECT_TRUE(w.importLog(path("log.xml"))); });
+    asked = withTitledMessageBoxes(QMessageBox::Yes,
+                                   [&] { EXPECT_TRUE(w.importLog(path("log.xml"))); });
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(w.session().log().size(), 3);
 
@@ -206,8 +165,8 @@ TEST_F(WindowFiles, ExportAndImportMessagesAndTheReplaceQuestion)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("h\r\n8 a\r\nnot-a-number b\r\n");
     bad.close();
-    messages =
-        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_FALSE(w.importLog(path("bad.txt"))); });
+    messages = withTitledMessageBoxes(QMessageBox::Ok,
+                                      [&] { EXPECT_FALSE(w.importLog(path("bad.txt"))); });
     EXPECT_EQ(messages, QStringList{QStringLiteral("Error: Failed to Load File!")});
     EXPECT_EQ(w.session().log().size(), 4);
 }
@@ -237,7 +196,7 @@ TEST_F(WindowFiles, ALongExportLeavesTheWindowLogging)
     took.start();
     QStringList messages;
     messages =
-        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("big.xls"))); });
+        withTitledMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("big.xls"))); });
     const qint64 ms = took.elapsed();
     meter.stop();
     EXPECT_EQ(messages.size(), 1);
@@ -316,7 +275,7 @@ TEST_F(WindowFiles, PreviewPrintsThroughAPrinterAndSavesAsPdf)
                         .contains(QRegularExpression(QStringLiteral("\\b40\\s+12:00:00"))));
     }
     // A PDF that cannot be written says so.
-    const QStringList messages = withMessageBoxes(
+    const QStringList messages = withTitledMessageBoxes(
         QMessageBox::Ok, [&] { EXPECT_FALSE(preview.savePdf(path("no/dir/r.pdf"))); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Could not save the report to ")));
@@ -340,8 +299,8 @@ TEST_F(WindowFiles, AutosaveMenuItemAppendsRowsAndAFailureUnchecksIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == 3; }, 5000));
     EXPECT_EQ(readFile(path("auto.xls")).count("\r\n"), 3);
 
-    const QStringList messages =
-        withMessageBoxes(QMessageBox::Ok, [&] { EXPECT_FALSE(w.startAutosave(path("no/dir/a"))); });
+    const QStringList messages = withTitledMessageBoxes(
+        QMessageBox::Ok, [&] { EXPECT_FALSE(w.startAutosave(path("no/dir/a"))); });
     EXPECT_FALSE(item->isChecked());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(

@@ -26,7 +26,7 @@ ReportLayout::ReportLayout(const LogStore& store, qsizetype rowCount, QString da
 {
 }
 
-ReportFontSpec ReportLayout::fontSpec(ReportFont font)
+ReportTypeface ReportLayout::typeface(ReportFont font)
 {
     switch (font) {
     case ReportFont::Title:

@@ -14,7 +14,7 @@ enum class ReportFont { Title, Small, Caption, PageNumber, PageCount };
 enum class ReportColour { WindowText, Blue, ToolTipText };
 
 // What a typeface of the report is.
-struct ReportFontSpec
+struct ReportTypeface
 {
     const char* family;
     double points;
@@ -53,7 +53,7 @@ public:
     // `date` is the print date as the system writes a short date.
     ReportLayout(const LogStore& store, qsizetype rowCount, QString date);
 
-    static ReportFontSpec fontSpec(ReportFont font);
+    static ReportTypeface typeface(ReportFont font);
     static int rowsPerPage();
     int pageCount() const;
     qsizetype rowCount() const { return m_rowCount; }
