@@ -2,10 +2,12 @@
 
 // Helpers of the window tests: a pseudo-terminal for the serial port, message-box answering,
 // and what every test of the real window needs.
+#include "LogGrid.h"
 #include "TFCOMM.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +116,22 @@ inline void connectTo(TFCOMM& w, const QString& device)
 {
     w.portChoice().setExplicitDevice(device);
     w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
+}
+
+// The grid shows the rows the command-line tool wrote for the same bytes: every column but the
+// time of day, which each takes from its own clock; the tool writes "NULL" for an empty text.
+inline void expectGridShowsCliRows(LogGrid& grid, const QList<QByteArray>& rows)
+{
+    ASSERT_EQ(grid.rowCount(), rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<QByteArray> fields = rows[r].trimmed().split('\t');
+        for (int c : {0, 2, 3, 4, 5}) {
+            QString shown = grid.cellText(r, c);
+            if (shown.trimmed().isEmpty())
+                shown = QStringLiteral("NULL");
+            EXPECT_EQ(shown, QString::fromUtf8(fields[c])) << "row " << r << " column " << c;
+        }
+    }
 }
 
 } // namespace qx740::test

@@ -4,6 +4,7 @@
 #include "TFCOMM.h"
 #include "UsbDevicesDialog.h"
 #include "UsbReports.h"
+#include "WindowTesting.h"
 #include "link/ScriptedHidBus.h"
 #include "link/UsbLink.h"
 #include "shell/Texts.h"
@@ -229,16 +230,7 @@ TEST(UsbWindow, WindowAndCliAgreeOnTheSameReports)
     ASSERT_GE(rows.size(), 4);
 
     auto* grid = w.window->findChild<LogGrid*>(QStringLiteral("DBGrid1"));
-    ASSERT_EQ(grid->rowCount(), rows.size());
-    for (int r = 0; r < rows.size(); ++r) {
-        const QList<QByteArray> fields = rows[r].trimmed().split('\t');
-        for (int c : {0, 2, 3, 4, 5}) {
-            QString shown = grid->cellText(r, c);
-            if (shown.trimmed().isEmpty())
-                shown = QStringLiteral("NULL");
-            EXPECT_EQ(shown, QString::fromUtf8(fields[c])) << "row " << r << " column " << c;
-        }
-    }
+    expectGridShowsCliRows(*grid, rows);
     EXPECT_EQ(w.window->findChild<QWidget*>(QStringLiteral("judge"))->property("text"),
               QStringLiteral("Fail"));
 }

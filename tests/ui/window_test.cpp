@@ -96,16 +96,7 @@ TEST(Window, WindowAndCliAgreeOnTheSameBytes)
     auto* grid = w.findChild<LogGrid*>(QStringLiteral("DBGrid1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->rowCount() == rows.size(); }, 5000));
     QTest::qWait(100); // nothing more arrives
-    ASSERT_EQ(grid->rowCount(), rows.size());
-    for (int r = 0; r < rows.size(); ++r) {
-        const QList<QByteArray> fields = rows[r].trimmed().split('\t');
-        for (int c : {0, 2, 3, 4, 5}) {
-            QString shown = grid->cellText(r, c);
-            if (shown.trimmed().isEmpty())
-                shown = QStringLiteral("NULL");
-            EXPECT_EQ(shown, QString::fromUtf8(fields[c])) << "row " << r << " column " << c;
-        }
-    }
+    expectGridShowsCliRows(*grid, rows);
     EXPECT_EQ(text(w, "judge"), QStringLiteral("Fail")); // 9999 > 50
 }
 
