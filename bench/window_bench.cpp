@@ -1,24 +1,42 @@
-// The window at full link speed: CPU a reading with the pointer over the window, at 1,000 and
-// at 10,000,000 logged rows. Run on a real display (xvfb-run), not the offscreen platform: the
-// cost it guards against is the window system's round trip, which offscreen does not have.
+// The window at full link speed: the whole program's CPU a reading while a pseudo-terminal,
+// opened by the window as its serial port, carries the meter's frames, with the pointer over
+// the window, at 1,000 and at 10,000,000 logged rows. Run on a real display (xvfb-run), not the
+// offscreen platform: some costs it guards against are round trips to the window system.
+//
+// Two paces: the meter's own (2400 baud, ten bits a byte: one 14-byte frame every 58 ms, each
+// read and shown as it comes) and as fast as the line takes them (reads return many frames).
+// The frames come from a child process, so only the program's own work is counted.
 #include "Frames.h"
+#include "PortMenu.h"
 #include "TFCOMM.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <climits>
-#include <cstdio>
+#include <csignal>
 #include <ctime>
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace qx740;
 using namespace qx740::test;
 
 namespace {
+
+constexpr int kLinkFrames = 100;      // about 6 s at the meter's pace
+constexpr int kFastFrames = 20'000;   // as fast as the line takes them
+constexpr long kFrameNs = 58'333'333; // 14 bytes of 10 bits at 2400 baud
 
 void settle(int ms)
 {
@@ -35,8 +53,48 @@ double cpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// Writes count frames, the two readings in turn, then exits; paced: one frame a frame's time.
+pid_t startFeeder(int master, const QByteArray& a, const QByteArray& b, int count, bool paced)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    auto writeAll = [master](const char* p, size_t n) {
+        while (n > 0) {
+            const ssize_t w = ::write(master, p, n);
+            if (w <= 0)
+                ::_exit(1);
+            p += w;
+            n -= size_t(w);
+        }
+    };
+    if (paced) {
+        timespec next{};
+        ::clock_gettime(CLOCK_MONOTONIC, &next);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray& f = i % 2 ? b : a;
+            writeAll(f.constData(), size_t(f.size()));
+            next.tv_nsec += kFrameNs;
+            while (next.tv_nsec >= 1'000'000'000) {
+                next.tv_nsec -= 1'000'000'000;
+                ++next.tv_sec;
+            }
+            ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        }
+    } else {
+        const QByteArray pair = a + b;
+        QByteArray all;
+        for (int i = 0; i < count / 2; ++i)
+            all += pair;
+        writeAll(all.constData(), size_t(all.size()));
+    }
+    ::_exit(0);
+}
+
 void BM_WindowReadingPointerOver(benchmark::State& state)
 {
+    const bool paced = state.range(1) != 0;
+    const int frames = paced ? kLinkFrames : kFastFrames;
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     w.session().policy().setMaxRecords(INT_MAX);
     {
@@ -55,28 +113,66 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
     }
     w.show();
     settle(300);
-    // The pointer over the judgement panel, where the link picture blinks.
+    // The pointer over the window's middle.
     QCursor::setPos(w.mapToGlobal(w.rect().center()));
     settle(300);
 
-    // At full link speed a read returns many frames at once, as a serial port read does
-    // (4 KiB here); two different readings in turn, so that every frame is logged.
-    QByteArray chunk;
-    for (int i = 0; chunk.size() + 28 <= 4096; ++i)
-        chunk += readingFrame(" 123", 2, "25") + readingFrame(" 456", 1, "38");
-    const qint64 framesPerChunk = chunk.size() / 14;
-    qint64 readings = 0;
-    const double cpuBefore = cpuSeconds();
-    for (auto _ : state) {
-        w.session().H415RData(chunk.constData(), chunk.size());
-        QApplication::processEvents(); // the repaint before the next read
-        readings += framesPerChunk;
+    int master = -1, slave = -1;
+    char name[128] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        state.SkipWithError("openpty");
+        return;
     }
-    state.counters["cpu_us_per_reading"] = (cpuSeconds() - cpuBefore) * 1e6 / double(readings);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    w.portChoice().setExplicitDevice(QString::fromLocal8Bit(name));
+    w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
+    ::close(slave);
+    settle(300);
+
+    // Two different readings in turn, so that every frame is logged and changes the panel.
+    const QByteArray a = readingFrame(" 123", 2, "25");
+    const QByteArray b = readingFrame(" 456", 1, "38");
+    const qint64 before = w.session().log().size();
+    double cpu = 0;
+    for (auto _ : state) {
+        const double cpuBefore = cpuSeconds();
+        const pid_t feeder = startFeeder(master, a, b, frames, paced);
+        // The event loop sleeps between readings, as the program's own does.
+        QEventLoop loop;
+        const auto arrived =
+            QObject::connect(&w.session().log(), &QAbstractItemModel::rowsInserted, &loop, [&] {
+                if (w.session().log().size() >= before + frames)
+                    loop.quit();
+            });
+        QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(arrived);
+        cpu = cpuSeconds() - cpuBefore;
+        ::waitpid(feeder, nullptr, 0);
+    }
+    const qint64 readings = w.session().log().size() - before;
+    if (readings != frames)
+        state.SkipWithError("not every frame became a logged reading");
+    state.counters["cpu_us_per_reading"] = cpu * 1e6 / double(readings);
     state.counters["budget_us"] = 8;
+    state.counters["readings"] = double(readings);
     state.counters["rows_before"] = double(state.range(0));
+    state.counters["meter_pace"] = paced ? 1 : 0;
+    w.findChild<QAction*>(QStringLiteral("STOP1"))->trigger();
+    ::close(master);
 }
-BENCHMARK(BM_WindowReadingPointerOver)->Arg(1'000)->Arg(10'000'000)->Iterations(20);
+BENCHMARK(BM_WindowReadingPointerOver)
+    ->ArgNames({"rows", "meter_pace"})
+    ->Args({1'000, 1})
+    ->Args({10'000'000, 1})
+    ->Args({1'000, 0})
+    ->Args({10'000'000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

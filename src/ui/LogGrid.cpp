@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace qx740 {
 
@@ -217,8 +218,23 @@ void LogGrid::onRowsInserted(const QModelIndex& parent, int first, int last)
 {
     if (parent.isValid())
         return;
+    if (m_batches > 0) {
+        if (m_heldFirst < 0)
+            m_heldFirst = first;
+        m_heldLast = last;
+        return;
+    }
     fitNoColumn(first, last);
     setCurrentRow(last);
+}
+
+void LogGrid::flushRows()
+{
+    if (m_heldFirst < 0)
+        return;
+    const int first = std::exchange(m_heldFirst, -1);
+    const int last = std::exchange(m_heldLast, -1);
+    onRowsInserted({}, first, last);
 }
 
 void LogGrid::fitNoColumn(int first, int last)
@@ -239,6 +255,7 @@ void LogGrid::fitNoColumn(int first, int last)
 
 void LogGrid::onReset()
 {
+    m_heldFirst = m_heldLast = -1;
     m_noChars = 0;
     m_view->setColumnWidth(0, kNoColumnWidth);
     fitNoColumn(0, rowCount() - 1);

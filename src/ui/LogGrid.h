@@ -50,6 +50,26 @@ public:
     explicit LogGrid(QWidget* parent = nullptr);
     void setModel(QAbstractItemModel* model);
 
+    // While one lives, rows that arrive are only noted; when it ends the grid follows the
+    // newest of them and refreshes what it shows once, not once for every row of a read.
+    class Batch
+    {
+    public:
+        explicit Batch(LogGrid& grid) : m_grid(grid) { ++m_grid.m_batches; }
+        ~Batch()
+        {
+            --m_grid.m_batches;
+            m_grid.flushRows();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        LogGrid& m_grid;
+    };
+    // Follows the rows held back so far (a batch that ends does it).
+    void flushRows();
+
     // The row (of the whole log) that is current, or -1 when the log is empty.
     int currentRow() const { return m_current; }
     int rowCount() const;
@@ -85,7 +105,10 @@ private:
     QScrollBar* m_scroll;
     int m_current = -1;
     int m_visible = 1;
-    int m_noChars = 0; // characters of the longest No the column fits
+    int m_noChars = 0;    // characters of the longest No the column fits
+    int m_batches = 0;    // open batches
+    int m_heldFirst = -1; // rows that arrived during a batch, not yet followed
+    int m_heldLast = -1;
 };
 
 // Shows the log's unit texts readably ("m|s" as m/s, "#" as a temperature unit).

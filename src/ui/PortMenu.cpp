@@ -33,8 +33,9 @@ PortMenu::PortMenu(PortChoice& choice, QWidget* parent)
     : QMenu(QStringLiteral("Port"), parent), m_choice(choice)
 {
     setObjectName(QStringLiteral("PortMenu"));
+    // Filled each time it opens: looking for the ports costs more than the rest of the
+    // window's start, and they come and go while the program runs.
     connect(this, &QMenu::aboutToShow, this, &PortMenu::refresh);
-    refresh();
 }
 
 void PortMenu::refresh()

@@ -3,6 +3,7 @@
 #include "HidapiController.h"
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
+#include "LogGrid.h"
 #include "MenuKeys.h"
 #include "SerialPortComm2.h"
 #include "TCComm.h"
@@ -36,7 +37,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     m_cComm1 = std::make_unique<TCComm>(this);
     m_cComm1->setObjectName(QStringLiteral("CComm1"));
     m_cComm1->OnReceiveData = [this](const char* buffer, quint32 length) {
-        m_session->CComm1ReceiveData(buffer, qsizetype(length));
+        receiveRead([&] { m_session->CComm1ReceiveData(buffer, qsizetype(length)); });
     };
     m_autosave = std::make_unique<AutosaveWriter>(*m_session);
     if (!m_hid)
@@ -55,8 +56,9 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     buildClientArea();
     installMenuKeys(this, [this] { BitBtn1Click(); });
 
-    connect(m_port.get(), &ByteSource::received, this,
-            [this](const char* bytes, qsizetype n) { m_session->receive(bytes, n); });
+    connect(m_port.get(), &ByteSource::received, this, [this](const char* bytes, qsizetype n) {
+        receiveRead([&] { m_session->receive(bytes, n); });
+    });
     connect(m_port.get(), &ByteSource::lost, this, &TFCOMM::onPortLost);
     connect(m_session.get(), &MeterSession::beep, this, [] { QApplication::beep(); });
     connect(m_session.get(), &MeterSession::errorRaised, this, &TFCOMM::showError);
@@ -87,6 +89,13 @@ TFCOMM::~TFCOMM()
 {
     m_port->close();
     m_usb.reset(); // its readers stop before the session goes
+}
+
+void TFCOMM::receiveRead(const std::function<void()>& feed)
+{
+    const PanelModel::Batch panel(m_session->panel());
+    const LogGrid::Batch grid(*m_grid);
+    feed();
 }
 
 void TFCOMM::follow(El e, QWidget* widget, Shows shows)
@@ -215,6 +224,9 @@ void TFCOMM::showError(const QString& message)
     if (m_errorShown)
         return;
     m_errorShown = true;
+    // The message may come in the middle of a read: the panel and grid show where it stands.
+    m_session->panel().flush();
+    m_grid->flushRows();
     QMessageBox::critical(this, QString::fromLatin1(texts::kError), message);
     m_errorShown = false;
 }

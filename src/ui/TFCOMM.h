@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,9 @@ private:
     // The USB link behind "USB Connect", its toggle group and Connect > "USB devices...".
     void buildUsb(QPushButton* usbCon, QMenu* connectMenu);
     void renderElement(El e);
+    // Hands bytes that came in one read to the session; the panel and the grid render the
+    // read's outcome once, however many frames it held.
+    void receiveRead(const std::function<void()>& feed);
     void choosePort(int number);
     void setConnectedControls(bool connected);
     void onPortLost(const QString& message);

@@ -13,8 +13,9 @@ void TFCOMM::DemoMeterClick()
     if (!m_demo) {
         // A new seed each start of the program, so that every demonstration differs.
         m_demo = std::make_unique<DemoMeterSource>(quint32(QDateTime::currentMSecsSinceEpoch()));
-        connect(m_demo.get(), &ByteSource::received, this,
-                [this](const char* bytes, qsizetype n) { m_session->receive(bytes, n); });
+        connect(m_demo.get(), &ByteSource::received, this, [this](const char* bytes, qsizetype n) {
+            receiveRead([&] { m_session->receive(bytes, n); });
+        });
     }
     m_demo->open(QString(), 0, nullptr);
     setConnectedControls(true);

@@ -164,7 +164,13 @@ void TFCOMM::buildClientArea()
     m_bar->setRange(PanelModel::kBarMinimum, PanelModel::kBarMaximum);
     m_bar->setValue(s.panel().barPosition());
     m_bar->setTextVisible(false);
-    connect(&s.panel(), &PanelModel::barChanged, m_bar, &QProgressBar::setValue);
+    connect(&s.panel(), &PanelModel::barChanged, m_bar, [bar = m_bar](int position) {
+        // QProgressBar repaints itself, and the window under it, at once for a new value; the
+        // level moves with nearly every reading, so it only marks itself for the next paint.
+        bar->setUpdatesEnabled(false);
+        bar->setValue(position);
+        bar->setUpdatesEnabled(true);
+    });
 
     m_repeat = named(new QCheckBox(QStringLiteral("Repeat"), area), "RepeatSet");
     m_repeat->setGeometry(3, 312, 70, 20);

@@ -135,8 +135,9 @@ void TrendChart::clearSeries(int series)
 
 void TrendChart::setSeriesActive(int series, bool active)
 {
+    // The curves are shown and hidden at the next sync: the session makes every curve
+    // inactive and then the right one active again for each reading.
     m_points.setSeriesActive(series, active);
-    (series == 0 ? static_cast<QAbstractSeries*>(m_area) : m_line)->setVisible(active);
     changed();
 }
 
@@ -172,6 +173,9 @@ void TrendChart::syncSeries()
         setBottomTicks();
     }
     for (int s = 0; s < m_points.seriesCount(); ++s) {
+        QAbstractSeries* shown = s == 0 ? static_cast<QAbstractSeries*>(m_area) : m_line;
+        if (shown->isVisible() != m_points.isSeriesActive(s))
+            shown->setVisible(m_points.isSeriesActive(s));
         QLineSeries* q = qtSeries(s);
         const ChartPoints::Span span =
             m_points.isSeriesActive(s) ? m_points.windowSpan(s) : ChartPoints::Span{};

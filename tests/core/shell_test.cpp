@@ -1,12 +1,14 @@
 // Start-up: what the model flags choose, the range profile they lead to, the title marker and
 // the start values of a new session.
 #include "MeterFrames.h"
+#include "decode/PanelModel.h"
 #include "shell/ModelFlags.h"
 #include "shell/RangeProfile.h"
 #include "shell/TitleMarker.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace qx740;
@@ -249,6 +251,37 @@ TEST(PanelModel, BarKeepsWithinItsRange)
     for (long long p : {45LL, 45LL, -5LL, 61LL, 1LL << 40, 0LL})
         panel.setBarPosition(p);
     EXPECT_EQ(changes, (std::vector<int>{45, 0, 60, 0}));
+}
+
+TEST(PanelModel, BatchAnnouncesEachChangedElementOnceWithItsLastState)
+{
+    PanelModel panel;
+    std::vector<std::pair<El, QString>> seen; // element and its caption when announced
+    std::vector<int> bars;
+    QObject::connect(&panel, &PanelModel::elementChanged,
+                     [&](El e) { seen.emplace_back(e, panel.caption(e)); });
+    QObject::connect(&panel, &PanelModel::barChanged, [&](int p) { bars.push_back(p); });
+    {
+        const PanelModel::Batch batch(panel);
+        panel.setCaption(El::LcdDa, QStringLiteral("1"));
+        panel.setShown(El::AVE, !panel.isShown(El::AVE));
+        panel.setCaption(El::LcdDa, QStringLiteral("2"));
+        panel.setBarPosition(10);
+        panel.setBarPosition(20);
+        EXPECT_TRUE(seen.empty());
+        EXPECT_TRUE(bars.empty());
+        // A receiver that asks for the state meanwhile already gets the newest.
+        EXPECT_EQ(panel.caption(El::LcdDa), QStringLiteral("2"));
+    }
+    const std::vector<std::pair<El, QString>> expected{{El::LcdDa, QStringLiteral("2")},
+                                                       {El::AVE, panel.caption(El::AVE)}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(bars, std::vector<int>{20});
+
+    // Outside a batch every change is announced at once again.
+    seen.clear();
+    panel.setCaption(El::LcdDa, QStringLiteral("3"));
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 } // namespace

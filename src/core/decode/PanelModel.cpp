@@ -3,6 +3,7 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <utility>
 
 namespace qx740 {
 
@@ -20,8 +21,7 @@ void PanelModel::setShown(El e, bool shown)
     if (m_shown[idx(e)] == shown)
         return;
     m_shown[idx(e)] = shown;
-    if (m_elementReceivers > 0)
-        emit elementChanged(e);
+    announce(e);
 }
 
 void PanelModel::setCaption(El e, const QString& caption)
@@ -29,8 +29,37 @@ void PanelModel::setCaption(El e, const QString& caption)
     if (m_caption[idx(e)] == caption)
         return;
     m_caption[idx(e)] = caption;
-    if (m_elementReceivers > 0)
+    announce(e);
+}
+
+void PanelModel::announce(El e)
+{
+    if (m_elementReceivers == 0)
+        return;
+    if (m_batches == 0) {
         emit elementChanged(e);
+    } else if (!m_held[idx(e)]) {
+        m_held[idx(e)] = true;
+        m_heldOrder[m_heldCount++] = e;
+    }
+}
+
+void PanelModel::flush()
+{
+    // A receiver may run an event loop that reads and holds more; each pass takes what is
+    // held when it starts.
+    while (m_heldCount > 0 || m_barHeld) {
+        const std::array<El, kElementCount> order = m_heldOrder;
+        const int count = m_heldCount;
+        m_heldCount = 0;
+        for (int i = 0; i < count; ++i)
+            m_held[idx(order[i])] = false;
+        const bool bar = std::exchange(m_barHeld, false);
+        for (int i = 0; i < count; ++i)
+            emit elementChanged(order[i]);
+        if (bar)
+            emit barChanged(m_bar);
+    }
 }
 
 void PanelModel::connectNotify(const QMetaMethod& signal)
@@ -54,7 +83,10 @@ void PanelModel::setBarPosition(long long position)
     if (clamped == m_bar)
         return;
     m_bar = clamped;
-    emit barChanged(m_bar);
+    if (m_batches > 0)
+        m_barHeld = true;
+    else
+        emit barChanged(m_bar);
 }
 
 } // namespace qx740
