@@ -30,7 +30,7 @@ void DemoMeterSource::tick()
     const qint64 now = m_elapsed.elapsed();
     m_stream.advance(double(now - m_lastMs) / 1000.0);
     m_lastMs = now;
-    const QByteArray frame = FrameEncoder::encode(m_stream.display(), m_family);
+    const QByteArray frame = FrameEncoder::encode(m_stream.display(m_family), m_family);
     emit received(frame.constData(), frame.size());
 }
 

@@ -11,7 +11,10 @@ namespace qx740 {
 
 // A meter that is not there: the realistic anemometer stream, sent as the frames a meter of
 // the family sends, at the meter's pace, for the demo meter and `qx740-cli --demo`. The bytes
-// go the same way as a serial port's: through `received` into the session's assembler.
+// go the same way as a serial port's: through `received` into the session's assembler. The
+// display is kept to what the family's frame carries intact (for the 14-byte frame: the
+// velocity and the temperature in whole degrees, no symbols), so the receiver shows exactly
+// what the meter meant.
 class DemoMeterSource : public ByteSource
 {
     Q_OBJECT

@@ -107,3 +107,39 @@ TEST(CliUsb, MalformedLinesAndMissingCableFail)
     for (const char* option : {"--usb", "--replay-usb"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 }
+
+TEST(CliUsb, SimulatorReportsPipedIntoTheReplayGiveExactlyTheScriptedReadings)
+{
+    // Readings with every kind of unit the log shows, an overload with a blank secondary
+    // display (which the decoder does not log), and a reading repeated.
+    QTemporaryFile script;
+    const QString scriptName = writeTemp(script, "12.3 25.4 m/s C TEMP\n"
+                                                 "0.85 47 m/s %RH\n"
+                                                 "0L _ m/s\n"
+                                                 "123.4 15 CMM X10 F\n"
+                                                 "0.85 47 m/s %RH\n"
+                                                 "7 1 knots\n");
+    QProcess sim, cli;
+    sim.setStandardOutputProcess(&cli);
+    sim.start(QStringLiteral(QX740_SIM), {QStringLiteral("--script"), scriptName,
+                                          QStringLiteral("--usb-reports"), QStringLiteral("-")});
+    cli.start(QStringLiteral(QX740_CLI), {QStringLiteral("--replay-usb"), QStringLiteral("-")});
+    ASSERT_TRUE(sim.waitForFinished(30000));
+    EXPECT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().constData();
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+
+    QStringList rows;
+    const QList<QByteArray> lines = cli.readAllStandardOutput().split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> cells = lines[i].trimmed().split('\t');
+        if (cells.size() == 6)
+            rows << QString::fromUtf8(cells.mid(2).join(' '));
+    }
+    // The last reading lights no secondary unit, so the last one lit stays.
+    EXPECT_EQ(rows.join('\n').toStdString(), "12.3 m|s 25.4 #\n"
+                                             "0.85 m|s 47 %RH\n"
+                                             "123.4 X10 15 $\n"
+                                             "0.85 m|s 47 %RH\n"
+                                             "7 Knots 1 %RH");
+}

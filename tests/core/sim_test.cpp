@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <set>
 
 using namespace qx740;
@@ -122,6 +124,75 @@ TEST(AnemometerStream, SameSeedSameDisplaysAndEveryFeatureAppears)
     EXPECT_EQ(units2, (std::set<QString>{QStringLiteral("#"), QStringLiteral("%RH")}));
     EXPECT_TRUE(points.count(2) && points.count(3)) << "the point moves at 10 m/s";
     EXPECT_GT(overloads, 0);
+}
+
+// Everything a decoded frame leaves for the user: the reading texts and every panel element.
+QStringList shownBy(const MeterSession& s)
+{
+    const ReadingState& st = s.state();
+    QStringList shown{st.ReadingValue, st.ReadingUnit, st.ReadingValue2, st.ReadingUnit2};
+    for (int e = 0; e < kElementCount; ++e)
+        shown << QStringLiteral("%1 %2 %3")
+                     .arg(elementName(El(e)))
+                     .arg(s.panel().isShown(El(e)))
+                     .arg(s.panel().caption(El(e)));
+    return shown;
+}
+
+// The whole display handed to the same 415 decoder, as the USB cable carries it: what the
+// meter meant to show.
+void sendWhole(MeterSession& s, const LcdImage& image)
+{
+    for (const QByteArray& r :
+         FrameEncoder::usbReports(FrameEncoder::encodeUsb(image, FrameFamily::F415)))
+        s.HidDeviceData(reinterpret_cast<const unsigned char*>(r.constData()), r.size());
+}
+
+TEST(AnemometerStream, ShortSerialFrameShowsExactlyWhatTheDemoMeant)
+{
+    // The whole display does not survive the 14-byte frame: the receiver fills the rest of it
+    // with the last frame digit, so a temperature with its unit arrives as another display.
+    {
+        const LcdImage whole =
+            LcdImage().main(" 445").mainPoint(2).second(" 214").secondPoint(3).setAll(
+                {symbol::MetresPerSecond, symbol::Temp, symbol::Celsius});
+        Receiver serial, meant;
+        serial.send(whole, FrameFamily::F415);
+        sendWhole(meant.session, whole);
+        ASSERT_EQ(meant.st().ReadingValue2, QStringLiteral("21.4"));
+        EXPECT_NE(shownBy(serial.session), shownBy(meant.session));
+    }
+
+    // The stream kept to that frame: each of a quarter of an hour of frames, through the serial
+    // path, shows what the same display shows when it arrives whole.
+    AnemometerStream stream(11);
+    Receiver serial, meant;
+    std::set<int> points;
+    std::set<QString> temperatures;
+    int overloads = 0;
+    for (int i = 0; i < 2 * 900; ++i) {
+        stream.advance(0.5);
+        const LcdImage shown = stream.display(FrameFamily::F415);
+        serial.send(shown, FrameFamily::F415);
+        sendWhole(meant.session, shown);
+        ASSERT_EQ(shownBy(serial.session), shownBy(meant.session)) << "frame " << i;
+        ASSERT_EQ(serial.st().ReadingUnit, QString());
+        ASSERT_EQ(serial.st().ReadingUnit2, QString());
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("^1[0-9]$"))
+                        .match(serial.st().ReadingValue2)
+                        .hasMatch())
+            << serial.st().ReadingValue2.toStdString();
+        temperatures.insert(serial.st().ReadingValue2);
+        points.insert(serial.st().PrevPointPos);
+        overloads += serial.st().ReadingValue == QStringLiteral("0L");
+    }
+    // Every frame reached the log's decision: none was rejected or blank.
+    EXPECT_EQ(serial.calls.size(), std::size_t(2 * 900));
+    EXPECT_EQ(serial.session.log().size(), meant.session.log().size());
+    EXPECT_GT(serial.session.log().size(), 100);
+    EXPECT_TRUE(points.count(2) && points.count(3)) << "the point moves at 10 m/s";
+    EXPECT_GT(overloads, 0);
+    EXPECT_GT(temperatures.size(), std::size_t(1)) << "the temperature drifts";
 }
 
 TEST(AnemometerStream, MultiplierFollowsTheFlow)

@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
     QTimer::singleShot(seconds * 1000, &app, [&] {
         w.grab().save(QString::fromLocal8Bit(argv[1]));
-        app.quit();
+        // Not quit(): that closes the window, which asks the user first.
+        QCoreApplication::exit(0);
     });
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qx740;
@@ -188,6 +189,15 @@ TEST(DemoMeter, StreamsThroughTheAssemblerDecoderLogAndChartUntilStop)
     EXPECT_GE(logged, 2);
     EXPECT_GT(w.session().chart().pointCount(0) + w.session().chart().pointCount(1), 0);
     EXPECT_FALSE(w.session().state().ReadingValue.isEmpty());
+    // The secondary display shows the temperature as meant, and no stray symbol lights.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1[0-9]$"))
+                    .match(w.session().state().ReadingValue2)
+                    .hasMatch())
+        << w.session().state().ReadingValue2.toStdString();
+    EXPECT_EQ(w.session().state().ReadingUnit, QString());
+    for (El e : {El::LcdFH, El::LcdP12, El::LcdP22, El::c, El::f, El::RH, El::TEMP, El::ms, El::CMM,
+                 El::Z0, El::Z1, El::AVE, El::NO})
+        EXPECT_FALSE(w.session().panel().isShown(e)) << elementName(e).toStdString();
 
     w.findChild<QAction*>(QStringLiteral("STOP1"))->trigger();
     EXPECT_FALSE(w.demoRunning());

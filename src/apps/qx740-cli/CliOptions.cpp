@@ -13,14 +13,18 @@ QString helpText()
         "\n"
         "Source (one of):\n"
         "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT/SIGTERM\n"
-        "  --demo               the demo meter: a realistic anemometer stream (velocity in m/s,\n"
-        "                       gusts, temperature or %RH, range changes, now and then an\n"
-        "                       overload) as 415 frames, two a second in real time\n"
+        "  --demo               the demo meter: a realistic anemometer stream (velocity and\n"
+        "                       gusts, range changes, the air temperature in whole degrees,\n"
+        "                       now and then an overload) as 415 frames, two a second in real\n"
+        "                       time; that frame carries no unit symbols\n"
         "  --duration SECONDS   with --port, --demo or --usb: stop after this many seconds\n"
         "  --record-raw FILE    with --port: also write every byte received to FILE, exactly\n"
         "                       as it arrived, for a bug report; --replay FILE decodes it to\n"
-        "                       the same readings, but on the replay's virtual clock (below),\n"
-        "                       so its times and sampling gaps differ from the live run\n"
+        "                       the same readings. With --usb: write every input report, in\n"
+        "                       the --replay-usb format; --replay-usb FILE decodes it to the\n"
+        "                       same readings. A replay runs on its virtual clock (below), at\n"
+        "                       the byte or report rate, not the live run's pace, so its\n"
+        "                       times and sampling gaps differ from the live run\n"
         "  --baud N             port speed for --port, and the byte timing of --replay\n"
         "                       (default: the build's speed, 2400)\n"
         "  --replay FILE        raw bytes as they came off the serial line; - for standard input\n"
@@ -231,8 +235,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                                    "--replay-usb FILE (or --export or --report to convert files)"));
     if (o.duration && o.port.isEmpty() && !o.demo && !o.usb)
         return fail(QStringLiteral("--duration applies only to --port, --demo and --usb"));
-    if (!o.recordRaw.isEmpty() && o.port.isEmpty())
-        return fail(QStringLiteral("--record-raw applies only to --port"));
+    if (!o.recordRaw.isEmpty() && o.port.isEmpty() && !o.usb)
+        return fail(QStringLiteral("--record-raw applies only to --port and --usb"));
     return o;
 }
 

@@ -18,7 +18,7 @@ struct CliOptions
     bool usb = false;  // live USB interface cable
     QString replayUsb; // replay of input reports ("-" standard input), or empty
     bool demo = false; // the demo meter instead of a port
-    QString recordRaw; // with --port: every byte received is also written here
+    QString recordRaw; // with --port or --usb: what arrived is also written here
     int baud = 0;      // 0: the build's speed
     std::optional<double> duration;
     std::optional<ReceiveHandler> assembler;

@@ -21,6 +21,13 @@ void RawRecorder::write(const char* data, qsizetype count)
             QStringLiteral("cannot write %1: %2").arg(m_file.fileName(), m_file.errorString());
 }
 
+void RawRecorder::writeReport(const unsigned char* data, qsizetype count)
+{
+    QByteArray line = QByteArray(reinterpret_cast<const char*>(data), count).toHex(' ').toUpper();
+    line += '\n';
+    write(line.constData(), line.size());
+}
+
 bool RawRecorder::close(QString* error)
 {
     m_file.close();

@@ -1,6 +1,8 @@
 #include "UsbRun.h"
 
 #include "LiveLoop.h"
+#include "RawRecorder.h"
+#include "RecordingHidBus.h"
 
 #include "HidapiController.h"
 #include "link/ScriptedHidBus.h"
@@ -85,6 +87,23 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
 int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,
                ChartSurface* chart, const SessionSetup& setup, const SessionFinish& finish)
 {
+    HidapiController hid;
+    return runUsbLive(app, o, decimalPoint, chart, setup, finish, hid);
+}
+
+int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,
+               ChartSurface* chart, const SessionSetup& setup, const SessionFinish& finish,
+               HidController& bus)
+{
+    // The capture first: a file that cannot be written leaves nothing on standard output.
+    RawRecorder capture;
+    QString error;
+    if (!o.recordRaw.isEmpty() && !capture.open(o.recordRaw, &error)) {
+        writeErr(error);
+        return 1;
+    }
+    RecordingHidBus recordingBus(bus, capture);
+
     SystemClock clock;
     MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock, chart);
     QElapsedTimer elapsed;
@@ -92,8 +111,7 @@ int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decima
     if (!setup(session, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; }))
         return 2;
 
-    HidapiController hid;
-    UsbLink link(session, hid);
+    UsbLink link(session, o.recordRaw.isEmpty() ? bus : recordingBus);
     int status = 0;
     bool running = false;
     QObject::connect(&link, &UsbLink::information, &app, [&](const QString& m) {
@@ -103,12 +121,18 @@ int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decima
             app.quit();
     });
     link.clickUsbCon(true);
-    if (!link.toggles().isDown(Toggle::USBCon))
-        return 1; // no cable, or no access: already said why
-
-    running = true;
-    runLiveLoop(app, session, o.duration);
-    return std::max(status, finish(session));
+    if (link.toggles().isDown(Toggle::USBCon)) {
+        running = true;
+        runLiveLoop(app, session, o.duration);
+        status = std::max(status, finish(session));
+    } else {
+        status = 1; // no cable, or no access: already said why
+    }
+    if (!capture.close(&error)) {
+        writeErr(error);
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace qx740::cli

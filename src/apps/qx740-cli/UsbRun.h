@@ -8,6 +8,7 @@ class QCoreApplication;
 
 namespace qx740 {
 class ChartSurface;
+class HidController;
 class MeterSession;
 } // namespace qx740
 
@@ -28,7 +29,13 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
                  const SessionSetup& setup, const SessionFinish& finish);
 
 // --usb: the machine's USB interface cable, until a signal, --duration, or the link gives up.
+// With --record-raw every input report is also written to that file, in the --replay-usb
+// format.
 int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,
                ChartSurface* chart, const SessionSetup& setup, const SessionFinish& finish);
+// The same on the given HID bus instead of the machine's.
+int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,
+               ChartSurface* chart, const SessionSetup& setup, const SessionFinish& finish,
+               qx740::HidController& bus);
 
 } // namespace qx740::cli

@@ -267,7 +267,8 @@ int main(int argc, char* argv[])
             image = script->displays()[std::size_t(k)];
         } else {
             stream.advance(k == 0 ? 0.0 : double(period) / 1e9);
-            image = stream.display();
+            // Only what the family's frame carries intact, so the receiver shows what was meant.
+            image = stream.display(o->family);
         }
         if (!line.send(FrameEncoder::encode(image, o->family), at))
             break;

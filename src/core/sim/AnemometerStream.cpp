@@ -67,12 +67,31 @@ void AnemometerStream::advance(double seconds)
     m_gust *= std::exp(-seconds / kGustFade);
     if (uniform() < kGustRate * seconds)
         m_gust += 3.0 + 6.0 * uniform();
-    m_temperature += 0.02 * std::sqrt(seconds) * normal() + 0.001 * (21.4 - m_temperature);
+    m_temperature +=
+        0.04 * std::sqrt(seconds) * normal() + 0.001 * (kMeanTemperature - m_temperature);
+    m_temperature = std::clamp(m_temperature, 10.0, 19.4);
     m_humidity += 0.1 * std::sqrt(seconds) * normal() + 0.002 * (46.0 - m_humidity);
     m_humidity = std::clamp(m_humidity, 5.0, 95.0);
     m_overloadLeft = std::max(0.0, m_overloadLeft - seconds);
     if (m_overloadLeft == 0.0 && uniform() < kOverloadRate * seconds)
         m_overloadLeft = kOverloadSeconds;
+}
+
+LcdImage AnemometerStream::display(FrameFamily family) const
+{
+    if (family != FrameFamily::F415)
+        return display();
+    LcdImage image;
+    if (m_overloadLeft > 0.0) {
+        image.main(" 0L ");
+    } else {
+        const double velocity = m_velocity + m_gust;
+        const Shown s = fixed(velocity, velocity < 9.995 ? 2 : 1);
+        image.main(s.digits).mainPoint(s.point);
+    }
+    // Whole degrees from 10 to 19: secondary digit 3 is a "1", whose lower segments are all
+    // dark, so the digits the receiver fills in stay blank and no symbol lights.
+    return image.second(fixed(m_temperature, 0).digits);
 }
 
 LcdImage AnemometerStream::display() const
