@@ -54,8 +54,13 @@ bool AutosaveWriter::write(const QByteArray& bytes)
 {
     // Unbuffered: the whole line goes to the system in one call, so a killed process leaves
     // only whole lines behind.
+    const qint64 before = m_file.size();
     if (m_file.write(bytes) != bytes.size()) {
         m_reason = m_file.errorString();
+        // A full disk may have taken part of the line: the file keeps whole lines only.
+        if (::ftruncate(m_file.handle(), before) != 0) {
+            // Not a regular file (a device or a pipe): nothing to take back.
+        }
         return false;
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

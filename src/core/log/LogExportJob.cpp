@@ -1,10 +1,10 @@
 #include "LogExportJob.h"
 
 #include "LogFileName.h"
+#include "TargetFile.h"
 #include "TextExport.h"
 #include "XmlDataPacket.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace qx740 {
@@ -40,8 +40,8 @@ int LogExportJob::permille() const
 
 bool LogExportJob::open()
 {
-    m_file = std::make_unique<QSaveFile>(fileName());
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<TargetFile>(fileName());
+    if (!m_file->open()) {
         const QString reason = m_file->errorString();
         m_file.reset();
         return fail(reason);
@@ -99,7 +99,7 @@ bool LogExportJob::flushBuffer()
 {
     if (m_buffer.size() < kBufferBytes && m_rows < m_total)
         return true;
-    const bool ok = m_file->write(m_buffer) == m_buffer.size();
+    const bool ok = m_file->device().write(m_buffer) == m_buffer.size();
     m_buffer.clear();
     if (m_xml)
         m_device.seek(0);
@@ -124,7 +124,6 @@ bool LogExportJob::finish()
         }
         m_writer.reset();
     }
-    // Flushes, syncs and renames the temporary file over the target.
     if (!m_file->commit()) {
         const QString reason = m_file->errorString();
         m_file.reset();
