@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Frames.h"
 #include "FullDevice.h"
+#include "ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,8 @@ TEST(CliHardening, FailedLogFilesAreReportedWithStatusOne)
     QTemporaryDir dir;
     const QString device = dir.filePath(QStringLiteral("full"));
     ASSERT_TRUE(makeFullDevice(device));
+    ReadOnlyFolder readOnly;
+    ASSERT_TRUE(readOnly.holds());
     // The names the options want, each a link to the device.
     auto full = [&](const char* extension) {
         const QString name = device + QLatin1Char('.') + QLatin1String(extension);
@@ -160,6 +163,12 @@ TEST(CliHardening, FailedLogFilesAreReportedWithStatusOne)
         const char* says;
         int rowsOut; // lines on standard output
     } cases[] = {
+        {{QStringLiteral("--export"), readOnly.filePath(QStringLiteral("a.xls"))},
+         "Could not save table to specified file: ",
+         4},
+        {{QStringLiteral("--autosave"), readOnly.filePath(QStringLiteral("a.xls"))},
+         "Autosave stopped: could not write to ",
+         0},
         // An autosave that cannot start stops the run before its first byte.
         {{QStringLiteral("--autosave"), full("xls")}, "Autosave stopped: could not write to ", 0},
         {{QStringLiteral("--autosave"), dir.filePath(QStringLiteral("no/dir/a.xls"))},
@@ -189,6 +198,7 @@ TEST(CliHardening, FailedLogFilesAreReportedWithStatusOne)
     }
     // The device is still there: the writers wrote to it, never put a file in its place.
     EXPECT_TRUE(isDevice(device));
+    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
 
     // The disk fills during the run: the autosave stops with the message, the rows written
     // to it stay, and every row still goes to standard output.

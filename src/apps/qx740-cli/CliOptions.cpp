@@ -90,8 +90,8 @@ QString helpText()
         "\n"
         "Errors go to standard error with a non-zero exit status (2: bad arguments, 1: "
         "failure).\n"
-        "A write to standard output that fails (a full disk, a closed output) is such a failure:\n"
-        "the run ends there with status 1; the rows written before stay.\n");
+        "A failed write to standard output (disk full, output closed) ends the run with\n"
+        "status 1; the rows written before it stay.\n");
 }
 
 QString shownArgument(const QString& value)

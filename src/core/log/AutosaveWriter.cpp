@@ -4,6 +4,7 @@
 #include "session/MeterSession.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +30,11 @@ bool AutosaveWriter::start(const QString& fileName, QString* error)
 {
     stop();
     m_file.setFileName(fileName);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // A device or a pipe takes no seek to its end: it is written as it is.
+    const QFileInfo target(fileName);
+    const bool regular = !target.exists() || target.isFile();
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered |
+                     (regular ? QIODevice::Append : QIODevice::OpenModeFlag{}))) {
         *error = m_file.errorString();
         return false;
     }

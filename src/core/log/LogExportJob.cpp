@@ -11,18 +11,6 @@ namespace qx740 {
 
 namespace {
 constexpr qsizetype kBufferBytes = 1 << 18;
-
-// Trims bytes 0 to 32 from both ends, as the text export trims every text field. UTF-8
-// continuation bytes are all above 127, so trimming bytes equals trimming characters.
-QByteArrayView trimmedBytes(QByteArrayView t)
-{
-    qsizetype b = 0, e = t.size();
-    while (b < e && static_cast<unsigned char>(t[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(t[e - 1]) <= 32)
-        --e;
-    return t.sliced(b, e - b);
-}
 } // namespace
 
 LogExportJob::LogExportJob(const LogStore& store, const QString& fileName)
@@ -80,19 +68,8 @@ bool LogExportJob::work(int maxRows)
 
 void LogExportJob::writeTextRows(qsizetype end)
 {
-    for (; m_rows < end; ++m_rows) {
-        if (const auto no = m_store.no(m_rows))
-            m_buffer += QByteArray::number(*no);
-        for (int f = LogStore::Time; f < LogStore::FieldCount; ++f) {
-            const QByteArrayView t = trimmedBytes(m_store.utf8(m_rows, LogStore::Field(f)));
-            m_buffer += '\t';
-            if (t.isEmpty())
-                m_buffer += "NULL";
-            else
-                m_buffer += t;
-        }
-        m_buffer += "\r\n";
-    }
+    for (; m_rows < end; ++m_rows)
+        TextExport::appendRowLine(m_buffer, m_store, m_rows);
 }
 
 bool LogExportJob::flushBuffer()

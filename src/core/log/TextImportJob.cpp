@@ -147,7 +147,7 @@ bool TextImportJob::takeLine(QByteArrayView line)
     for (std::size_t i = 1; i < m_tokens.size(); ++i) {
         // The export writes "NULL" for an empty text; no reading has that text.
         if (!isNullToken(m_tokens[i]))
-            *fields[i - 1] = QString::fromUtf8(m_tokens[i].text);
+            *fields[i - 1] = LogStore::textOf(m_tokens[i].text);
     }
     m_batch.push_back(std::move(row));
     ++m_rows;
