@@ -198,7 +198,8 @@ TEST(CliHardening, FailedLogFilesAreReportedWithStatusOne)
     }
     // The device is still there: the writers wrote to it, never put a file in its place.
     EXPECT_TRUE(isDevice(device));
-    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
+    EXPECT_EQ(QDir(readOnly.path()).entryList(QStringList{QStringLiteral("*.x*")}, QDir::Files),
+              QStringList());
 
     // The disk fills during the run: the autosave stops with the message, the rows written
     // to it stay, and every row still goes to standard output.

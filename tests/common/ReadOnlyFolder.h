@@ -14,7 +14,8 @@ namespace qx740::test {
 
 // An empty folder whose permissions forbid writing. Root ignores permissions, so for root the
 // folder is also mounted read-only over itself, in a mount namespace of the test process's own
-// (nothing outside the test sees it, and it goes with the process).
+// (nothing outside the test sees it, and it goes with the process). Where root may not mount
+// (a container without the right), /proc stands in: no file can be created there either.
 class ReadOnlyFolder
 {
 public:
@@ -31,6 +32,7 @@ public:
             m_mounted = true;
             ::mount(nullptr, p.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
         }
+        m_standIn = !holds();
     }
     ~ReadOnlyFolder()
     {
@@ -42,8 +44,8 @@ public:
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    QString path() const { return m_standIn ? QStringLiteral("/proc") : m_dir.path(); }
+    QString filePath(const QString& name) const { return path() + QLatin1Char('/') + name; }
     // True when a file cannot be created in it: the fault is really there.
     bool holds() const
     {
@@ -57,6 +59,7 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_mounted = false;
+    bool m_standIn = false;
 };
 
 } // namespace qx740::test

@@ -158,7 +158,8 @@ TEST(LogFileFaults, ExportAndAutosaveToAFullDeviceOrAReadOnlyFolderFail)
         EXPECT_EQ(table.size(), 20000);
     }
     EXPECT_TRUE(isDevice(device)); // written to, never replaced
-    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
+    EXPECT_EQ(QDir(readOnly.path()).entryList(QStringList{QStringLiteral("*.x*")}, QDir::Files),
+              QStringList());
 
     ManualClock clock(QTime(8, 0, 0));
     MeterSession session(ModelFlags::thisBuild(), QStringLiteral("."), clock);
@@ -171,5 +172,6 @@ TEST(LogFileFaults, ExportAndAutosaveToAFullDeviceOrAReadOnlyFolderFail)
         EXPECT_FALSE(autosave.isActive());
     }
     EXPECT_TRUE(isDevice(device));
-    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
+    EXPECT_EQ(QDir(readOnly.path()).entryList(QStringList{QStringLiteral("*.x*")}, QDir::Files),
+              QStringList());
 }

@@ -365,7 +365,8 @@ TEST_F(WindowFiles, AFullDiskOrAReadOnlyFolderIsAnErrorAndTheLogStays)
         EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("Autosave"))->isChecked());
     }
     EXPECT_TRUE(isDevice(device)); // written to, never replaced by a file
-    EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
+    EXPECT_EQ(QDir(readOnly.path()).entryList(QStringList{QStringLiteral("*.x*")}, QDir::Files),
+              QStringList());
     EXPECT_EQ(rowsOf(w), before);
 
     // The disk fills while autosaving: the error comes once, the item is unchecked, every
