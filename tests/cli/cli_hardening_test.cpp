@@ -252,6 +252,8 @@ TEST(CliHardening, BadArgumentValuesAreRefusedWithOneShortMessage)
         {{QStringLiteral("--assembler"), huge}, "--assembler"},
         {{QStringLiteral("--chart"), huge}, "--chart"},
         {{huge}, "unknown argument"},
+        {{QStringLiteral("--export"), huge}, "--export"},
+        {{QStringLiteral("--import"), huge}, "--import"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').left(60).toStdString());
@@ -262,6 +264,12 @@ TEST(CliHardening, BadArgumentValuesAreRefusedWithOneShortMessage)
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
         EXPECT_LT(r.err.size(), 200) << r.err.constData();
         EXPECT_TRUE(r.out.isEmpty());
+    }
+    for (const char* option : {"--replay", "--replay-usb", "--port"}) {
+        const CliRun r = runCli({QString::fromLatin1(option), huge});
+        EXPECT_EQ(r.exitCode, 2) << option;
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+        EXPECT_LT(r.err.size(), 200) << r.err.constData();
     }
     // --duration belongs to live runs; every value that is no length of time is refused.
     for (const char* d : {"nan", "NaN", "inf", "-inf", "-1", "1e300", "3000000", "x", ""}) {

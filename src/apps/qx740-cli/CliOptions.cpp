@@ -109,6 +109,8 @@ QString shownArgument(const QString& value)
 
 namespace {
 constexpr int kMaxDurationSeconds = 2'000'000;
+// The longest path the system opens (PATH_MAX).
+constexpr qsizetype kLongestValue = 4096;
 
 bool isDigits(const QString& s)
 {
@@ -147,6 +149,11 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
         } else if (a == QLatin1String("--replay-usb")) {
             if (!value(&o.replayUsb))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
+            if (o.replayUsb.size() > kLongestValue)
+                return fail(QStringLiteral("%1: longer than %2 characters: %3")
+                                .arg(a)
+                                .arg(kLongestValue)
+                                .arg(shownArgument(o.replayUsb)));
         } else if (a == QLatin1String("--demo")) {
             o.demo = true;
         } else if (a == QLatin1String("--no-repeat")) {
@@ -167,6 +174,13 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                  a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
                  a == QLatin1String("--record-raw")))
                 return fail(QStringLiteral("%1 needs a file name").arg(a));
+            // No value of the tool's options comes near this; a file name longer than the
+            // system takes would only be echoed back whole by the failure to open it.
+            if (v.size() > kLongestValue)
+                return fail(QStringLiteral("%1: longer than %2 characters: %3")
+                                .arg(a)
+                                .arg(kLongestValue)
+                                .arg(shownArgument(v)));
             if (a == QLatin1String("--port")) {
                 o.port = v;
             } else if (a == QLatin1String("--record-raw")) {
