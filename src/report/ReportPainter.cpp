@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include "log/TargetFile.h"
 #include "shell/Texts.h"
 
 #include <QFontMetricsF>
@@ -7,7 +8,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace qx740 {
 
@@ -107,13 +107,13 @@ bool writeReportPdf(const ReportLayout& layout, const QString& fileName, QString
                     const std::function<bool(int, int)>& progress)
 {
     // Written to a temporary file that replaces the target only when complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    TargetFile file(fileName);
+    if (!file.open()) {
         *error = file.errorString();
         return false;
     }
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&file.device());
         pdf.setResolution(600);
         pdf.setTitle(QLatin1String(texts::kReportTitle));
         ReportPainter::preparePage(pdf);

@@ -1,12 +1,12 @@
 #include "ChartPicture.h"
 
 #include "TrendChart.h"
+#include "log/TargetFile.h"
 #include "shell/Texts.h"
 
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace qx740 {
@@ -26,13 +26,14 @@ QString writeChartPicture(TrendChart& chart, const QString& fileName)
     const QRectF target(QPointF(0, 0), QSizeF(size));
     const QString lower = fileName.toLower();
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Replaces the target only when complete; a device is written directly.
+    TargetFile file(fileName);
+    if (!file.open())
         return failure(fileName, file.errorString());
 
     if (lower.endsWith(QLatin1String(".svg"))) {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&file.device());
         svg.setSize(size);
         svg.setViewBox(target);
         svg.setTitle(QStringLiteral("QX-740 trend chart"));
@@ -48,12 +49,13 @@ QString writeChartPicture(TrendChart& chart, const QString& fileName)
         painter.setRenderHint(QPainter::TextAntialiasing);
         chart.drawTo(painter, target);
         painter.end();
-        QImageWriter writer(&file, lower.endsWith(QLatin1String(".png")) ? "png" : "bmp");
+        QImageWriter writer(&file.device(), lower.endsWith(QLatin1String(".png")) ? "png" : "bmp");
         if (!writer.write(image)) {
             // A failed write on the device says more than the image writer's own words.
-            const QString reason =
-                file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-            file.cancelWriting();
+            const QString reason = file.device().error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : writer.errorString();
+            file.cancel();
             return failure(fileName, reason);
         }
     }

@@ -109,7 +109,7 @@ TEST_F(Files, TextExportWritesTheExactBytes)
     ASSERT_EQ(exportTo(path("rows.xls")), LogFileJob::Status::Done);
     EXPECT_EQ(readFile(path("rows.xls")), header + "12\t12:00:01\t1.23\tm|s\tNULL\tNULL\r\n"
                                                    "-3\t12:00:02\t0L\tNULL\t25.4\t%RH\r\n"
-                                                   "\tx\t1 2\tft min\t\xc2\xb0\t#\r\n");
+                                                   "NULL\tx\t\"1 2\"\t\"ft min\"\t\xc2\xb0\t#\r\n");
     // The line the command-line tool and autosave write is the same.
     QByteArray lines = header;
     for (qsizetype i = 0; i < table.size(); ++i)

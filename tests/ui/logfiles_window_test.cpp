@@ -2,6 +2,8 @@
 // the replace question, a long export that leaves the window logging, the report preview and
 // its PrintPreviewActive, and the Autosave menu item.
 #include "Frames.h"
+#include "FullDevice.h"
+#include "ReadOnlyFolder.h"
 #include "ReportPageView.h"
 #include "ReportPreview.h"
 #include "TFCOMM.h"
@@ -28,12 +30,33 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace qx740;
 using namespace qx740::test;
 
 namespace {
+
+// Every row of the log as one text, to see that a failure left it as it was.
+QStringList rowsOf(TFCOMM& w)
+{
+    QStringList rows;
+    const LogStore& store = w.session().log().store();
+    for (qsizetype i = 0; i < store.size(); ++i) {
+        const LogRow r = store.row(i);
+        rows << QStringList{r.no ? QString::number(*r.no) : QString(),
+                            r.time,
+                            r.value,
+                            r.unit,
+                            r.value2,
+                            r.unit2}
+                    .join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
 // Runs fn while a watcher clicks button on every message box that opens; returns their
 // titles and texts.
@@ -306,6 +329,126 @@ TEST_F(WindowFiles, AutosaveMenuItemAppendsRowsAndAFailureUnchecksIt)
     EXPECT_TRUE(
         messages[0].startsWith(QStringLiteral("Error: Autosave stopped: could not write to ")))
         << messages[0].toStdString();
+}
+
+TEST_F(WindowFiles, AFullDiskOrAReadOnlyFolderIsAnErrorAndTheLogStays)
+{
+    fill(w, 3);
+    const QStringList before = rowsOf(w);
+    const QString device = path("full");
+    ASSERT_TRUE(makeFullDevice(device));
+    ASSERT_TRUE(QFile::link(device, path("full.xls")));
+    ASSERT_TRUE(QFile::link(device, path("full.xml")));
+    ReadOnlyFolder readOnly;
+    ASSERT_TRUE(readOnly.holds());
+
+    for (const QString& target :
+         {path("full.xls"), path("full.xml"), readOnly.filePath(QStringLiteral("log.xls")),
+          readOnly.filePath(QStringLiteral("log.xml"))}) {
+        SCOPED_TRACE(target.toStdString());
+        const QStringList messages =
+            withTitledMessageBoxes(QMessageBox::Ok, [&] { EXPECT_FALSE(w.exportLog(target)); });
+        // One error naming the file, never the success message.
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(
+            QStringLiteral("Error: Could not save table to specified file: ") + target))
+            << messages[0].toStdString();
+        EXPECT_EQ(rowsOf(w), before);
+    }
+    for (const QString& target : {path("full.xls"), readOnly.filePath(QStringLiteral("a.xls"))}) {
+        SCOPED_TRACE(target.toStdString());
+        const QStringList messages =
+            withTitledMessageBoxes(QMessageBox::Ok, [&] { EXPECT_FALSE(w.startAutosave(target)); });
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0],
+                  QStringLiteral("Error: Autosave stopped: could not write to ") + target);
+        EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("Autosave"))->isChecked());
+    }
+    EXPECT_TRUE(isDevice(device)); // written to, never replaced by a file
+    EXPECT_EQ(QDir(readOnly.path()).entryList(QStringList{QStringLiteral("*.x*")}, QDir::Files),
+              QStringList());
+    EXPECT_EQ(rowsOf(w), before);
+
+    // The disk fills while autosaving: the error comes once, the item is unchecked, every
+    // reading is still logged, and the file keeps whole lines.
+    Pty pty;
+    connectTo(w, pty.path());
+    ASSERT_TRUE(w.startAutosave(path("auto.xls")));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = rlim_t(QFileInfo(path("auto.xls")).size() + 60);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const QStringList messages = withTitledMessageBoxes(QMessageBox::Ok, [&] {
+        for (const char* value : {" 123", " 456", " 789"})
+            pty.write(readingFrame(value, 2, "25"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == 6; }, 5000));
+        QTest::qWait(100);
+    });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Autosave stopped: could not write "
+                                                      "to ") +
+                                       path("auto.xls")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("Autosave"))->isChecked());
+    const QByteArray saved = readFile(path("auto.xls"));
+    // The header and the rows that fitted, not the third.
+    EXPECT_GE(saved.count("\r\n"), 2) << saved.constData();
+    EXPECT_LT(saved.count("\r\n"), 4) << saved.constData();
+    EXPECT_TRUE(saved.endsWith("\r\n"));
+}
+
+TEST_F(WindowFiles, FilesThatAreNoLogAreAnErrorAndTheRowsStay)
+{
+    fill(w, 3);
+    const QStringList before = rowsOf(w);
+    std::mt19937 random(740);
+    QByteArray binary(1 << 20, Qt::Uninitialized);
+    for (char& c : binary)
+        c = char(1 + random() % 255); // without NUL, which would end the text early
+    const struct
+    {
+        const char* file;
+        std::function<void(QFile&)> make;
+    } cases[] = {
+        {"line.txt", [](QFile& f) { f.write(QByteArray(100 << 20, 'a')); }},
+        {"binary.txt", [&](QFile& f) { f.write(binary); }},
+        {"sparse.txt", [](QFile& f) { f.resize(10LL << 30); }},
+        {"sparse.xml", [](QFile& f) { f.resize(10LL << 30); }},
+        {"bomb.xml",
+         [](QFile& f) {
+             f.write("<!DOCTYPE DATAPACKET [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                     "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;"
+                     "&b;\">]><DATAPACKET><ROWDATA><ROW time=\"&c;\"/></ROWDATA></DATAPACKET>");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = path(c.file);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            c.make(f);
+        }
+        // An XML file asks first whether to replace the rows: yes.
+        QStringList titles;
+        const QStringList messages = answeringMessageBoxes(
+            [&](QMessageBox* box) {
+                titles << box->windowTitle();
+                (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
+                                               : box->button(QMessageBox::Ok))
+                    ->click();
+            },
+            [&] { EXPECT_FALSE(w.importLog(file)); });
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(titles.last(), QStringLiteral("Error"));
+        EXPECT_EQ(messages.last(), QStringLiteral("Failed to Load File!"));
+        // The rows already in the log stay (a text import keeps what it read before).
+        EXPECT_EQ(rowsOf(w).mid(0, before.size()), before);
+        QFile::remove(file);
+    }
 }
 
 } // namespace

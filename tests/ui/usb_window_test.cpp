@@ -125,6 +125,7 @@ TEST(UsbWindow, UsbConnectJoinsTheToggleGroupAndFeedsTheLog)
     w.bus->unplug(cableInfo().path);
     EXPECT_EQ(messages.first(), QString::fromLatin1(texts::kUsbCableRemoved));
     EXPECT_FALSE(usbCon->isChecked());
+    EXPECT_EQ(grid->rowCount(), 1); // the reading logged before stays
 }
 
 TEST(UsbWindow, LongSilenceReleasesUsbConnectWithTheMessage)

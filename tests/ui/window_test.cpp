@@ -115,8 +115,9 @@ TEST(Window, PortErrorsAreReportedAndLeaveTheControlsDisconnected)
     connectTo(w, pty->path());
     ASSERT_TRUE(w.isConnected());
     pty->write(readingFrame(" 123", 2, "25"));
+    const qsizetype rows = w.session().log().size();
     messages = withMessageBoxes(QMessageBox::Ok, [&] {
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == rows + 1; }, 3000));
         pty.reset();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isConnected(); }, 3000));
         QTest::qWait(200);
@@ -124,6 +125,7 @@ TEST(Window, PortErrorsAreReportedAndLeaveTheControlsDisconnected)
     EXPECT_FALSE(w.isConnected());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("/dev/pts/")));
+    EXPECT_EQ(w.session().log().size(), rows + 1); // the reading shown is kept
 
     // A port that is there again connects.
     Pty again;

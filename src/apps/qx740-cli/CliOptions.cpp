@@ -1,5 +1,10 @@
 #include "CliOptions.h"
 
+#include "limits/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
 namespace qx740::cli {
 
 QString helpText()
@@ -12,11 +17,18 @@ QString helpText()
         "decodes them, judges and logs the readings exactly as the window does.\n"
         "\n"
         "Source (one of):\n"
-        "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT/SIGTERM\n"
-        "  --demo               the demo meter: a realistic anemometer stream (velocity and\n"
-        "                       gusts, range changes, the air temperature in whole degrees,\n"
-        "                       now and then an overload) as 415 frames, two a second in real\n"
-        "                       time; that frame carries no unit symbols\n"
+        "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT, SIGTERM
+"
+        "                       or SIGHUP
+"
+        "  --demo               the demo meter: a realistic anemometer stream (velocity and
+"
+        "                       gusts, range changes, the air temperature in whole degrees,
+"
+        "                       now and then an overload) as 415 frames, two a second in real
+"
+        "                       time; that frame carries no unit symbols
+"
         "  --duration SECONDS   with --port, --demo or --usb: stop after this many seconds\n"
         "  --record-raw FILE    with --port: also write every byte received to FILE, exactly\n"
         "                       as it arrived, for a bug report; --replay FILE decodes it to\n"
@@ -29,7 +41,8 @@ QString helpText()
         "                       (default: the build's speed, 2400)\n"
         "  --replay FILE        raw bytes as they came off the serial line; - for standard input\n"
         "  --usb                read the USB interface cable (the HID device \"USB to Serial\"),\n"
-        "                       configured as \"USB Connect\" does, until SIGINT/SIGTERM\n"
+        "                       configured as \"USB Connect\" does, until SIGINT, SIGTERM\n"
+        "                       or SIGHUP\n"
         "  --replay-usb FILE    input reports of the cable, one per line: the data bytes (report\n"
         "                       ID excluded) as two-digit hexadecimal numbers separated by\n"
         "                       blanks, e.g. \"02 30 33\"; blank lines are ignored; - for "
@@ -86,11 +99,28 @@ QString helpText()
         "  --report FILE.pdf    at the end, write the TEST DATA REPORT of the log as PDF\n"
         "\n"
         "Errors go to standard error with a non-zero exit status (2: bad arguments, 1: "
-        "failure).\n");
+        "failure).\n"
+        "A failed write to standard output (disk full, output closed) ends the run with\n"
+        "status 1; the rows written before it stay.\n");
+}
+
+QString shownArgument(const QString& value)
+{
+    constexpr qsizetype kShown = 40;
+    QString shown = value.left(kShown);
+    // A line break or other control character would split the one-line message.
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('?');
+    if (value.size() > kShown)
+        shown += QStringLiteral("...");
+    return shown;
 }
 
 namespace {
 constexpr int kMaxDurationSeconds = 2'000'000;
+// The longest path the system opens (PATH_MAX).
+constexpr qsizetype kLongestValue = 4096;
 
 bool isDigits(const QString& s)
 {
@@ -129,6 +159,11 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
         } else if (a == QLatin1String("--replay-usb")) {
             if (!value(&o.replayUsb))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
+            if (o.replayUsb.size() > kLongestValue)
+                return fail(QStringLiteral("%1: longer than %2 characters: %3")
+                                .arg(a)
+                                .arg(kLongestValue)
+                                .arg(shownArgument(o.replayUsb)));
         } else if (a == QLatin1String("--demo")) {
             o.demo = true;
         } else if (a == QLatin1String("--no-repeat")) {
@@ -149,6 +184,13 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                  a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
                  a == QLatin1String("--record-raw")))
                 return fail(QStringLiteral("%1 needs a file name").arg(a));
+            // No value of the tool's options comes near this; a file name longer than the
+            // system takes would only be echoed back whole by the failure to open it.
+            if (v.size() > kLongestValue)
+                return fail(QStringLiteral("%1: longer than %2 characters: %3")
+                                .arg(a)
+                                .arg(kLongestValue)
+                                .arg(shownArgument(v)));
             if (a == QLatin1String("--port")) {
                 o.port = v;
             } else if (a == QLatin1String("--record-raw")) {
@@ -165,13 +207,16 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                 o.replay = v;
             } else if (a == QLatin1String("--baud")) {
                 if (!isDigits(v) || v.toInt() <= 0)
-                    return fail(QStringLiteral("--baud: not a positive whole number: %1").arg(v));
+                    return fail(QStringLiteral("--baud: not a positive whole number: %1")
+                                    .arg(shownArgument(v)));
                 o.baud = v.toInt();
             } else if (a == QLatin1String("--duration")) {
                 bool ok = false;
                 const double d = v.toDouble(&ok);
-                if (!ok || d < 0)
-                    return fail(QStringLiteral("--duration: not a number of seconds: %1").arg(v));
+                // NaN and infinity read as numbers but are no length of time.
+                if (!ok || !std::isfinite(d) || d < 0)
+                    return fail(QStringLiteral("--duration: not a number of seconds: %1")
+                                    .arg(shownArgument(v)));
                 // Timers count milliseconds in an int; longer runs need no --duration.
                 if (d > kMaxDurationSeconds)
                     return fail(QStringLiteral("--duration: at most %1 seconds (24 days); leave it "
@@ -186,24 +231,31 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                 else if (v == QLatin1String("411"))
                     o.assembler = ReceiveHandler::CComm1ReceiveData;
                 else
-                    return fail(
-                        QStringLiteral("--assembler: expected 415, 452 or 411, not %1").arg(v));
+                    return fail(QStringLiteral("--assembler: expected 415, 452 or 411, not %1")
+                                    .arg(shownArgument(v)));
             } else if (a == QLatin1String("--high")) {
                 o.high = v;
             } else if (a == QLatin1String("--low")) {
                 o.low = v;
             } else if (a == QLatin1String("--interval")) {
                 // The interval edit takes digits only.
-                if (!isDigits(v))
-                    return fail(
-                        QStringLiteral("--interval: not a whole number of seconds: %1").arg(v));
+                // The interval edit takes digits only; the countdown holds an int.
+                if (!isDigits(v) || !parseInteger(v))
+                    return fail(QStringLiteral("--interval: not a whole number of seconds up to "
+                                               "%1: %2")
+                                    .arg(std::numeric_limits<int>::max())
+                                    .arg(shownArgument(v)));
                 o.interval = v;
             } else if (a == QLatin1String("--max-records")) {
                 if (!isDigits(v) || v.size() > 9)
-                    return fail(QStringLiteral("--max-records: not a whole number: %1").arg(v));
+                    return fail(QStringLiteral("--max-records: not a whole number: %1")
+                                    .arg(shownArgument(v)));
                 o.maxRecords = v.toInt();
             } else if (a == QLatin1String("--page-size")) {
-                // Checked when applied, by the same rule as the window's edit.
+                // Below 1 is refused when applied, by the same rule as the window's edit.
+                if (!parseInteger(v))
+                    return fail(QStringLiteral("--page-size %1: %2")
+                                    .arg(shownArgument(v), notAnIntegerMessage(shownArgument(v))));
                 o.pageSize = v;
             } else if (a == QLatin1String("--chart")) {
                 const QString lower = v.toLower();
@@ -212,16 +264,17 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                     !lower.endsWith(QLatin1String(".bmp")))
                     return fail(
                         QStringLiteral("--chart: the file name must end in .png, .svg or .bmp: %1")
-                            .arg(v));
+                            .arg(shownArgument(v)));
                 o.chart = v;
             } else if (a == QLatin1String("--start-time")) {
                 const QTime t = QTime::fromString(v, QStringLiteral("HH:mm:ss"));
                 if (!t.isValid())
-                    return fail(QStringLiteral("--start-time: expected HH:MM:SS, not %1").arg(v));
+                    return fail(QStringLiteral("--start-time: expected HH:MM:SS, not %1")
+                                    .arg(shownArgument(v)));
                 o.startTime = t;
             }
         } else {
-            return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(a));
+            return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(shownArgument(a)));
         }
     }
     const int sources = int(!o.port.isEmpty()) + int(!o.replay.isEmpty()) + int(o.demo) +

@@ -43,4 +43,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
 
 QString helpText();
 
+// An argument's value as an error message echoes it: control characters shown as "?" and cut
+// to 40 characters (then "..."), so that the message stays one readable line.
+QString shownArgument(const QString& value);
+
 } // namespace qx740::cli

@@ -39,6 +39,8 @@ void runLiveLoop(QCoreApplication& app, MeterSession& session, std::optional<dou
         QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);
+        // A closed terminal or a service manager's reload: the run ends with every row written.
+        std::signal(SIGHUP, onSignal);
     }
     app.exec();
 }

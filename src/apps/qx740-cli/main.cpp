@@ -23,8 +23,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -37,18 +39,69 @@ namespace {
 // Whether every line goes out at once (a live port, watched as it runs) or stdio may gather
 // lines into large writes (a replay, where the end of the run comes soon).
 bool flushEachLine = true;
+// Standard output was closed when the tool started; /dev/null holds its place.
+bool stdoutClosed = false;
+// A write to standard output failed: the run ends with status 1.
+bool outputFailed = false;
+
+// Says once why the output stopped, and ends a live run: nothing it logs could be seen.
+void outputFailure(int error)
+{
+    if (outputFailed)
+        return;
+    outputFailed = true;
+    std::fprintf(stderr, "qx740-cli: cannot write to standard output: %s\n",
+                 stdoutClosed ? "it is closed" : std::strerror(error));
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, "quit", Qt::QueuedConnection);
+}
+
+// Hands what stdio has gathered to the system, noting a failure.
+void flushOut()
+{
+    if (outputFailed)
+        return;
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        outputFailure(errno != 0 ? errno : EIO);
+}
 
 void writeOut(const QByteArray& bytes)
 {
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    if (outputFailed)
+        return;
+    if (stdoutClosed) {
+        outputFailure(EBADF);
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
+        std::size_t(bytes.size())) {
+        outputFailure(errno != 0 ? errno : EIO);
+        return;
+    }
     if (flushEachLine)
-        std::fflush(stdout);
+        flushOut();
 }
 
 void writeErr(const QString& message)
 {
-    std::fflush(stdout); // the lines before the message come before it
+    flushOut(); // the lines before the message come before it
     std::fprintf(stderr, "qx740-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+// A standard descriptor that was closed gets /dev/null, so that no file the tool opens later
+// takes its number (rows written into an autosave file or a serial port); a closed standard
+// output is remembered, and the first row written to it fails.
+void holdStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is this one: the ones below it are open by now.
+        if (::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) == fd && fd == 1)
+            stdoutClosed = true;
+    }
 }
 
 // Applies the policy options as the window's controls would hold them; false on a bad limit.
@@ -58,9 +111,9 @@ bool applyOptions(MeterSession& session, const cli::CliOptions& o)
     for (auto [which, text, name] :
          {std::tuple{W::High, o.high, "--high"}, std::tuple{W::Low, o.low, "--low"}}) {
         if (session.limits().textChanged(which, text).rejected) {
-            writeErr(
-                QStringLiteral("%1 %2: %3")
-                    .arg(QLatin1String(name), text, QLatin1String(texts::kNumericalInputErrors)));
+            writeErr(QStringLiteral("%1 %2: %3")
+                         .arg(QLatin1String(name), cli::shownArgument(text),
+                              QLatin1String(texts::kNumericalInputErrors)));
             return false;
         }
     }
@@ -77,7 +130,8 @@ bool applyOptions(MeterSession& session, const cli::CliOptions& o)
     if (o.pageSize) {
         const QString error = session.applyPageSizeText(*o.pageSize);
         if (!error.isEmpty()) {
-            writeErr(QStringLiteral("--page-size %1: %2").arg(*o.pageSize, error));
+            writeErr(
+                QStringLiteral("--page-size %1: %2").arg(cli::shownArgument(*o.pageSize), error));
             return false;
         }
     }
@@ -120,9 +174,10 @@ void connectOutput(MeterSession& session, bool json, std::function<double()> sec
 int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFileOptions& files)
 {
     QFile in;
-    const bool opened = o.replay == QLatin1String("-")
-                            ? in.open(stdin, QIODevice::ReadOnly)
-                            : (in.setFileName(o.replay), in.open(QIODevice::ReadOnly));
+    const bool opened =
+        o.replay == QLatin1String("-")
+            ? in.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+            : (in.setFileName(o.replay), in.open(QIODevice::ReadOnly));
     if (!opened) {
         writeErr(QStringLiteral("cannot read %1: %2").arg(o.replay, in.errorString()));
         return 1;
@@ -139,17 +194,32 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
         return 1;
     connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
     // In pieces, so that a long capture never sits in memory whole; the virtual clock counts
-    // bytes across the pieces.
+    // bytes across the pieces. A regular file is read as fast as it goes, its rows gathered
+    // into large writes; from a pipe or a terminal a read may wait for the producer, so the
+    // rows of what came so far go out before it.
+    struct stat st = {};
+    const bool regular = ::fstat(in.handle(), &st) == 0 && S_ISREG(st.st_mode);
     flushEachLine = false;
     QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(chunk.data(), chunk.size());
+    // read(2) itself: QFile would wait until the whole piece has come.
+    int status = 0;
+    while (!outputFailed) {
+        if (!regular)
+            flushOut();
+        const ssize_t n = ::read(in.handle(), chunk.data(), std::size_t(chunk.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            writeErr(QStringLiteral("cannot read %1: %2")
+                         .arg(o.replay, QString::fromLocal8Bit(std::strerror(errno))));
+            status = 1;
+        }
         if (n <= 0)
             break;
-        clock.feed(session, QByteArrayView(chunk.constData(), n));
+        clock.feed(session, QByteArrayView(chunk.constData(), qsizetype(n)));
     }
-    std::fflush(stdout);
-    int status = files.afterRun(session);
+    flushOut();
+    status = std::max(status, files.afterRun(session));
     if (!writeChart(chart))
         status = 1;
     return status;
@@ -250,9 +320,8 @@ bool wantsChart(int argc, char* argv[])
     return false;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The tool's run after the standard descriptors are safe; its exit status.
+int run(int argc, char* argv[])
 {
     // The chart is drawn by the window's chart code, which needs the widget application, and
     // the report needs fonts, which a GUI application provides. Both draw into files on the
@@ -312,4 +381,15 @@ int main(int argc, char* argv[])
     if (options->port.isEmpty() && !options->demo)
         return runFiles(decimalPoint, files);
     return runLive(app, *options, decimalPoint, files);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    holdStandardDescriptors();
+    const int status = run(argc, argv);
+    flushOut();
+    // Bad arguments keep their status; any other run whose output failed ends with 1.
+    return outputFailed && status == 0 ? 1 : status;
 }

@@ -4,6 +4,7 @@
 #include "session/MeterSession.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +30,11 @@ bool AutosaveWriter::start(const QString& fileName, QString* error)
 {
     stop();
     m_file.setFileName(fileName);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // A device or a pipe takes no seek to its end: it is written as it is.
+    const QFileInfo target(fileName);
+    const bool regular = !target.exists() || target.isFile();
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered |
+                     (regular ? QIODevice::Append : QIODevice::OpenModeFlag{}))) {
         *error = m_file.errorString();
         return false;
     }
@@ -54,8 +59,13 @@ bool AutosaveWriter::write(const QByteArray& bytes)
 {
     // Unbuffered: the whole line goes to the system in one call, so a killed process leaves
     // only whole lines behind.
+    const qint64 before = m_file.size();
     if (m_file.write(bytes) != bytes.size()) {
         m_reason = m_file.errorString();
+        // A full disk may have taken part of the line: the file keeps whole lines only.
+        if (::ftruncate(m_file.handle(), before) != 0) {
+            // Not a regular file (a device or a pipe): nothing to take back.
+        }
         return false;
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -1,28 +1,16 @@
 #include "LogExportJob.h"
 
 #include "LogFileName.h"
+#include "TargetFile.h"
 #include "TextExport.h"
 #include "XmlDataPacket.h"
 
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace qx740 {
 
 namespace {
 constexpr qsizetype kBufferBytes = 1 << 18;
-
-// Trims bytes 0 to 32 from both ends, as the text export trims every text field. UTF-8
-// continuation bytes are all above 127, so trimming bytes equals trimming characters.
-QByteArrayView trimmedBytes(QByteArrayView t)
-{
-    qsizetype b = 0, e = t.size();
-    while (b < e && static_cast<unsigned char>(t[b]) <= 32)
-        ++b;
-    while (e > b && static_cast<unsigned char>(t[e - 1]) <= 32)
-        --e;
-    return t.sliced(b, e - b);
-}
 } // namespace
 
 LogExportJob::LogExportJob(const LogStore& store, const QString& fileName)
@@ -40,8 +28,8 @@ int LogExportJob::permille() const
 
 bool LogExportJob::open()
 {
-    m_file = std::make_unique<QSaveFile>(fileName());
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<TargetFile>(fileName());
+    if (!m_file->open()) {
         const QString reason = m_file->errorString();
         m_file.reset();
         return fail(reason);
@@ -80,26 +68,15 @@ bool LogExportJob::work(int maxRows)
 
 void LogExportJob::writeTextRows(qsizetype end)
 {
-    for (; m_rows < end; ++m_rows) {
-        if (const auto no = m_store.no(m_rows))
-            m_buffer += QByteArray::number(*no);
-        for (int f = LogStore::Time; f < LogStore::FieldCount; ++f) {
-            const QByteArrayView t = trimmedBytes(m_store.utf8(m_rows, LogStore::Field(f)));
-            m_buffer += '\t';
-            if (t.isEmpty())
-                m_buffer += "NULL";
-            else
-                m_buffer += t;
-        }
-        m_buffer += "\r\n";
-    }
+    for (; m_rows < end; ++m_rows)
+        TextExport::appendRowLine(m_buffer, m_store, m_rows);
 }
 
 bool LogExportJob::flushBuffer()
 {
     if (m_buffer.size() < kBufferBytes && m_rows < m_total)
         return true;
-    const bool ok = m_file->write(m_buffer) == m_buffer.size();
+    const bool ok = m_file->device().write(m_buffer) == m_buffer.size();
     m_buffer.clear();
     if (m_xml)
         m_device.seek(0);
@@ -124,7 +101,6 @@ bool LogExportJob::finish()
         }
         m_writer.reset();
     }
-    // Flushes, syncs and renames the temporary file over the target.
     if (!m_file->commit()) {
         const QString reason = m_file->errorString();
         m_file.reset();

@@ -8,15 +8,17 @@
 
 #include <memory>
 
-class QSaveFile;
 class QXmlStreamWriter;
 
 namespace qx740 {
 
+class TargetFile;
+
 // Writes the rows the log holds when the job starts to a file: the XML data packet for names
 // ending in ".xml", the tab-separated text otherwise. Rows are streamed into a temporary file
 // in the target's folder that replaces the target only once it is complete, so a failed or
-// cancelled export leaves an existing file as it was.
+// cancelled export leaves an existing file as it was. A device or a named pipe is written
+// directly (see TargetFile).
 class LogExportJob : public LogFileJob
 {
 public:
@@ -40,7 +42,7 @@ private:
     const LogStore& m_store;
     const qsizetype m_total; // rows logged later are not part of this export
     const bool m_xml;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<TargetFile> m_file;
     std::unique_ptr<QXmlStreamWriter> m_writer;
     QByteArray m_buffer;
     // The XML writer fills m_buffer through this device; whole batches go to the file.

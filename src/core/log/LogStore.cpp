@@ -1,6 +1,7 @@
 #include "LogStore.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <cstring>
@@ -86,8 +87,19 @@ QString LogStore::field(qsizetype i, Field f) const
         const auto n = no(i);
         return n ? QString::number(*n) : QString();
     }
-    const QByteArrayView t = utf8(i, f);
-    return QString::fromUtf8(t.data(), t.size());
+    return textOf(utf8(i, f));
+}
+
+QString LogStore::textOf(QByteArrayView utf8)
+{
+    // QString::fromUtf8 drops a byte-order mark at the start; in a field it is text.
+    if (utf8.startsWith("\xef\xbb\xbf")) {
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::Stateless |
+                                   QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(utf8);
+    }
+    return QString::fromUtf8(utf8);
 }
 
 void LogStore::swap(LogStore& other) noexcept

@@ -46,6 +46,8 @@ public:
     std::optional<int> no(qsizetype i) const;
     // A text field's stored UTF-8 bytes (not No), valid until the store is cleared.
     QByteArrayView utf8(qsizetype i, Field f) const;
+    // UTF-8 bytes as text, a leading U+FEFF kept as the character it is.
+    static QString textOf(QByteArrayView utf8);
     // Exchanges the rows of two stores.
     void swap(LogStore& other) noexcept;
 

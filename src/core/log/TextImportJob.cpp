@@ -44,6 +44,7 @@ bool TextImportJob::readMore()
         m_size = m_file.size();
     }
     m_pending.remove(0, m_pendingPos);
+    m_scanPos = std::max<qsizetype>(0, m_scanPos - m_pendingPos);
     m_pendingPos = 0;
     const qsizetype old = m_pending.size();
     m_pending.resize(old + kBlockBytes);
@@ -67,15 +68,18 @@ bool TextImportJob::readMore()
 bool TextImportJob::work(int maxRows)
 {
     const qsizetype before = m_rows;
+    bool readBlock = false;
     while (m_rows - before < maxRows) {
-        // Find the end of the next line in what has been read.
+        // Find the end of the next line in what has been read. The search resumes where the
+        // last one stopped, so a long line is looked through once, not once per block.
         const char* data = m_pending.constData();
         const qsizetype size = m_pending.size();
-        qsizetype end = m_pendingPos;
+        qsizetype end = std::max(m_scanPos, m_pendingPos);
         while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
         if (end == size || (data[end] == '\r' && end + 1 == size && !m_eof)) {
             // No complete line (or a CR whose LF may follow in the next block).
+            m_scanPos = end;
             if (!m_eof) {
                 if (size - m_pendingPos > kLongestLine) {
                     post();
@@ -83,10 +87,17 @@ bool TextImportJob::work(int maxRows)
                                     .arg(m_lineNumber + 1)
                                     .arg(kLongestLine >> 20));
                 }
+                // One block per call: a file without line breaks still returns to the caller
+                // between blocks, which keeps the window answering.
+                if (readBlock) {
+                    post();
+                    return true;
+                }
                 if (!readMore()) {
                     post();
                     return false;
                 }
+                readBlock = true;
                 continue;
             }
             if (end > m_pendingPos &&
@@ -136,7 +147,7 @@ bool TextImportJob::takeLine(QByteArrayView line)
     for (std::size_t i = 1; i < m_tokens.size(); ++i) {
         // The export writes "NULL" for an empty text; no reading has that text.
         if (!isNullToken(m_tokens[i]))
-            *fields[i - 1] = QString::fromUtf8(m_tokens[i].text);
+            *fields[i - 1] = LogStore::textOf(m_tokens[i].text);
     }
     m_batch.push_back(std::move(row));
     ++m_rows;

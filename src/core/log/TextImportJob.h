@@ -41,6 +41,7 @@ private:
     qint64 m_consumed = 0;
     QByteArray m_pending; // read but not yet split
     qsizetype m_pendingPos = 0;
+    qsizetype m_scanPos = 0; // where the search for the end of the line goes on
     bool m_eof = false;
     qint64 m_lineNumber = 0; // lines taken, header included
     std::vector<LogToken> m_tokens;

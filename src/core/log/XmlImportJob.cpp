@@ -6,6 +6,9 @@
 namespace qx740 {
 
 namespace {
+constexpr qint64 kBlockBytes = 1 << 20;
+constexpr qint64 kLongestPiece = 16 << 20;
+
 // Row states of the data set's change log.
 constexpr int kOriginal = 1; // the row as it was before a change that follows it
 constexpr int kDeleted = 2;
@@ -43,9 +46,13 @@ bool XmlImportJob::work(int maxRows)
         m_reader.setNamespaceProcessing(false);
     }
     const qsizetype before = m_staged.size();
+    bool fedBlock = false;
     while (m_staged.size() - before < maxRows) {
         m_rows = m_staged.size();
-        switch (m_reader.readNext()) {
+        const QXmlStreamReader::TokenType token = m_reader.readNext();
+        if (token != QXmlStreamReader::Invalid)
+            m_fedSinceToken = 0;
+        switch (token) {
         case QXmlStreamReader::DTD:
             return fail(QStringLiteral("the file declares a document type, which is refused"));
         case QXmlStreamReader::EntityReference:
@@ -64,10 +71,20 @@ bool XmlImportJob::work(int maxRows)
             // The reader is fed in large blocks, which is faster than letting it read the file.
             if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError &&
                 !m_file.atEnd()) {
-                const QByteArray block = m_file.read(1 << 20);
+                // The reader parses an unfinished piece again with every block: a piece that
+                // never ends (no log row comes near this) would cost time without end.
+                if (m_fedSinceToken >= kLongestPiece)
+                    return fail(QStringLiteral("a part of the file is longer than %1 MB")
+                                    .arg(kLongestPiece >> 20));
+                // One block per call, so that the caller gets its turn between blocks.
+                if (fedBlock)
+                    return true;
+                const QByteArray block = m_file.read(kBlockBytes);
                 if (block.isEmpty() && m_file.error() != QFileDevice::NoError)
                     return fail(m_file.errorString());
+                m_fedSinceToken += block.size();
                 m_reader.addData(block);
+                fedBlock = true;
                 break;
             }
             return fail(QStringLiteral("not well-formed XML at line %1: %2")

@@ -38,7 +38,8 @@ private:
     QFile m_file;
     qint64 m_size = 0;
     QXmlStreamReader m_reader;
-    LogStore m_staged; // rows read, until they replace the log's
+    qint64 m_fedSinceToken = 0; // bytes given to the reader since it last completed a token
+    LogStore m_staged;          // rows read, until they replace the log's
     int m_depth = 0;
     bool m_sawRoot = false;
     bool m_fieldsChecked = false;
