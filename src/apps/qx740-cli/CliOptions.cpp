@@ -17,18 +17,12 @@ QString helpText()
         "decodes them, judges and logs the readings exactly as the window does.\n"
         "\n"
         "Source (one of):\n"
-        "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT, SIGTERM
-"
-        "                       or SIGHUP
-"
-        "  --demo               the demo meter: a realistic anemometer stream (velocity and
-"
-        "                       gusts, range changes, the air temperature in whole degrees,
-"
-        "                       now and then an overload) as 415 frames, two a second in real
-"
-        "                       time; that frame carries no unit symbols
-"
+        "  --port DEVICE        read a live serial port (e.g. /dev/ttyUSB0) until SIGINT, SIGTERM\n"
+        "                       or SIGHUP\n"
+        "  --demo               the demo meter: a realistic anemometer stream (velocity and\n"
+        "                       gusts, range changes, the air temperature in whole degrees,\n"
+        "                       now and then an overload) as 415 frames, two a second in real\n"
+        "                       time; that frame carries no unit symbols\n"
         "  --duration SECONDS   with --port, --demo or --usb: stop after this many seconds\n"
         "  --record-raw FILE    with --port: also write every byte received to FILE, exactly\n"
         "                       as it arrived, for a bug report; --replay FILE decodes it to\n"
