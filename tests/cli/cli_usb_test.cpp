@@ -83,6 +83,11 @@ TEST(CliUsb, MalformedLinesAndMissingCableFail)
          1,
          "<stdin>:3: \"3G\""},
         {{QStringLiteral("--replay-usb"), QStringLiteral("-")}, "00 000\n", 1, "<stdin>:1:"},
+        // A line that never ends is refused, not gathered in memory.
+        {{QStringLiteral("--replay-usb"), QStringLiteral("-")},
+         "01 30\n" + QByteArray(200000, ' '),
+         1,
+         "<stdin>:2: the line is longer than"},
         {{QStringLiteral("--replay-usb"), QStringLiteral("/nonexistent/usb.txt")},
          {},
          1,

@@ -30,7 +30,8 @@ void writeErr(const QString& message)
 } // namespace
 
 int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface* chart,
-                 const SessionSetup& setup, const SessionFinish& finish)
+                 const SessionSetup& setup, const SessionFinish& finish,
+                 const std::function<bool()>& stopped)
 {
     QFile in;
     const bool opened = o.replayUsb == QLatin1String("-")
@@ -40,8 +41,6 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
         writeErr(QStringLiteral("cannot read %1: %2").arg(o.replayUsb, in.errorString()));
         return 1;
     }
-    const QByteArray text = in.readAll();
-
     UsbReportReplay clock(o.startTime);
     MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock, chart);
     if (!setup(session, [&clock] { return clock.elapsedSeconds(); }))
@@ -60,15 +59,26 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
 
     const QString name =
         o.replayUsb == QLatin1String("-") ? QStringLiteral("<stdin>") : o.replayUsb;
-    qsizetype start = 0;
-    for (int lineNo = 1; start < text.size() && !gaveUp; ++lineNo) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
+    // Line by line, so a long capture or a pipe never waits in memory; a line longer than
+    // any report line could be is refused rather than gathered without end.
+    constexpr qint64 kLongestLine = 64 * 1024;
+    for (int lineNo = 1; !gaveUp && !stopped(); ++lineNo) {
+        QByteArray line = in.readLine(kLongestLine + 2);
+        if (line.isEmpty())
+            break; // the end of the input (or a read error, which ends it as well)
+        if (line.endsWith('\n'))
+            line.chop(1);
+        else if (line.size() > kLongestLine) {
+            writeErr(QStringLiteral("%1:%2: the line is longer than %3 bytes")
+                         .arg(name)
+                         .arg(lineNo)
+                         .arg(kLongestLine));
+            finish(session); // what was logged before the bad line is still written
+            return 1;
+        }
         QByteArray data;
         QString why;
-        switch (UsbReportReplay::parseLine(QByteArrayView(text).sliced(start, end - start), &data,
-                                           &why)) {
+        switch (UsbReportReplay::parseLine(line, &data, &why)) {
         case UsbReportReplay::Line::Blank:
             break;
         case UsbReportReplay::Line::Malformed:
@@ -79,7 +89,6 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
             clock.next(session, [&] { bus.sendReport(node, data); });
             break;
         }
-        start = end + 1;
     }
     return finish(session);
 }

@@ -24,9 +24,11 @@ using SessionSetup =
 using SessionFinish = std::function<int(qx740::MeterSession& session)>;
 
 // --replay-usb: recorded input reports through the same link as "USB Connect" on a virtual
-// clock; chart (may be null) is the session's chart. Returns the exit status.
+// clock; chart (may be null) is the session's chart. It ends early when stopped() says so (the
+// output failed). Returns the exit status.
 int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface* chart,
-                 const SessionSetup& setup, const SessionFinish& finish);
+                 const SessionSetup& setup, const SessionFinish& finish,
+                 const std::function<bool()>& stopped);
 
 // --usb: the machine's USB interface cable, until a signal, --duration, or the link gives up.
 // With --record-raw every input report is also written to that file, in the --replay-usb

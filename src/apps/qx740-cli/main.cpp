@@ -375,7 +375,8 @@ int run(int argc, char* argv[])
         const int status =
             options->usb
                 ? cli::runUsbLive(app, *options, decimalPoint, chart.surface(), setup, finish)
-                : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish);
+                : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish,
+                                    [] { return outputFailed; });
         return filesFailed ? 1 : status;
     }
     if (options->port.isEmpty() && !options->demo)
