@@ -1,8 +1,30 @@
 #include "FrameAssemblers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qx740 {
+
+namespace {
+
+// Where "0D0A" first begins in text at or after from, or npos. It looks for the D, which is
+// rarer than the 0 in most streams (an all-zero one has no D at all).
+std::size_t findCrLf(const std::string& text, std::size_t from)
+{
+    const char* s = text.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = from + 1; i + 2 < n; ++i) {
+        const void* d = std::memchr(s + i, 'D', n - 2 - i);
+        if (!d)
+            break;
+        i = std::size_t(static_cast<const char*>(d) - s);
+        if (s[i - 1] == '0' && s[i + 1] == '0' && s[i + 2] == 'A')
+            return i - 1;
+    }
+    return std::string::npos;
+}
+
+} // namespace
 
 void H415Assembler::receive(const unsigned char* data, std::size_t count, std::string& lcdHex,
                             const FrameCallback& onAccepted)
@@ -82,8 +104,8 @@ void CComm1Assembler::append(const unsigned char* data, std::size_t count, std::
     // Every complete frame is taken out now, so the text never holds more than the open one.
     // The search goes on from where the last one stopped: the text before it was searched.
     std::size_t start = 0;
-    for (std::size_t p = acc.find("0D0A", m_searched); p != std::string::npos;
-         p = acc.find("0D0A", start)) {
+    for (std::size_t p = findCrLf(acc, m_searched); p != std::string::npos;
+         p = findCrLf(acc, start)) {
         push(std::string_view(acc).substr(start, p + 4 - start));
         start = p + 4;
     }
