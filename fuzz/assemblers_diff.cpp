@@ -103,8 +103,7 @@ struct Plain411
     static std::size_t frames(const std::string& text, std::string* open = nullptr)
     {
         std::size_t n = 0, at = 0;
-        for (std::size_t p = text.find("0D0A"); p != std::string::npos;
-             p = text.find("0D0A", at)) {
+        for (std::size_t p = text.find("0D0A"); p != std::string::npos; p = text.find("0D0A", at)) {
             ++n;
             at = p + 4;
         }

@@ -48,9 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
               "a judged reading has a number", t.toUtf8());
 
         policy.intervalTextChanged(t);
-        if (const auto n = parseLocaleNumber(t, point)) {
-            for (QChar c : t.trimmed())
-                check(c.isDigit() || c == point[0] || QStringLiteral("+-eE").contains(c),
+        if (parseLocaleNumber(t, point)) {
+            // Blanks are codes 0 to 32 around the number.
+            qsizetype b = 0, e = t.size();
+            while (b < e && t.at(b).unicode() <= 0x20)
+                ++b;
+            while (e > b && t.at(e - 1).unicode() <= 0x20)
+                --e;
+            for (QChar c : QStringView(t).sliced(b, e - b))
+                check((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == point[0] ||
+                          QStringLiteral("+-eE").contains(c),
                       "a number holds digits, a sign, the separator and an exponent only",
                       t.toUtf8());
         }

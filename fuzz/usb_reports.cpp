@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             end = text.size();
         QByteArray report;
         QString why;
-        switch (UsbReportReplay::parseLine(QByteArrayView(text).sliced(start, end - start),
-                                           &report, &why)) {
+        switch (UsbReportReplay::parseLine(QByteArrayView(text).sliced(start, end - start), &report,
+                                           &why)) {
         case UsbReportReplay::Line::Blank:
             break;
         case UsbReportReplay::Line::Malformed:
