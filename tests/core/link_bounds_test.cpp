@@ -259,3 +259,34 @@ TEST(CComm1Assembler, BacklogKeepsTheNewestFramesOnePerEvent)
 }
 
 } // namespace
+
+namespace {
+
+// Long USB frames that no empty report takes out: their total is bounded too, the newest kept.
+TEST(UsbReportAssembler, LongWaitingFramesKeepTheStateSmallAndTheNewestFrame)
+{
+    UsbReportAssembler a;
+    std::string lcdHex;
+    int idle = 0;
+    std::vector<std::string> seen;
+    const auto send = [&](const QByteArray& r) {
+        a.receive(reinterpret_cast<const unsigned char*>(r.constData()), std::size_t(r.size()),
+                  lcdHex, idle, [&](int) { seen.push_back(lcdHex); });
+    };
+    for (int f = 0; f < 40; ++f) {
+        QByteArray frame =
+            bytes411("0" + std::string(1, "0123456789ABCDEF"[f % 16]) + std::string(3000, '5'));
+        for (const QByteArray& r : reportsOf(frame))
+            send(r);
+        ASSERT_LT(a.stateBytes(), kStateLimit);
+    }
+    send(kEmptyReport);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].size(), 3004u); // a whole frame, type digit and CR LF included
+    // Only the newest few fit; the first taken is one of the last frames sent.
+    const std::size_t kept = UsbReportAssembler::kWaitingLimit / (2 * 3004);
+    ASSERT_GE(kept, 1u);
+    EXPECT_EQ(seen[0][1], "0123456789ABCDEF"[(40 - kept) % 16]);
+}
+
+} // namespace
