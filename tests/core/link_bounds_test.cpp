@@ -275,16 +275,17 @@ TEST(UsbReportAssembler, LongWaitingFramesKeepTheStateSmallAndTheNewestFrame)
     };
     for (int f = 0; f < 40; ++f) {
         QByteArray frame =
-            bytes411("0" + std::string(1, "0123456789ABCDEF"[f % 16]) + std::string(3000, '5'));
+            bytes411("0" + std::string(1, "0123456789ABCDEF"[f % 16]) + std::string(1498, '5'));
         for (const QByteArray& r : reportsOf(frame))
             send(r);
         ASSERT_LT(a.stateBytes(), kStateLimit);
     }
     send(kEmptyReport);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].size(), 3004u); // a whole frame, type digit and CR LF included
+    // 1502 bytes, shorter than an open frame may grow: it arrives whole, CR LF included.
+    EXPECT_EQ(seen[0].size(), 1502u);
     // Only the newest few fit; the first taken is one of the last frames sent.
-    const std::size_t kept = UsbReportAssembler::kWaitingLimit / (2 * 3004);
+    const std::size_t kept = UsbReportAssembler::kWaitingLimit / (2 * 1502);
     ASSERT_GE(kept, 1u);
     EXPECT_EQ(seen[0][1], "0123456789ABCDEF"[(40 - kept) % 16]);
 }
