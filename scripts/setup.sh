@@ -11,6 +11,7 @@ packages=(
   libhidapi-dev libudev-dev
   fonts-dseg fonts-liberation
   xvfb xauth clang-format
+  clang libclang-rt-14-dev
   poppler-utils
   desktop-file-utils appstream dpkg-dev file
   time python3

@@ -38,23 +38,34 @@ void UsbReportAssembler::append(const unsigned char* payload, std::size_t count)
         m_open.push_back(hexDigit(payload[i] >> 4));
         m_open.push_back(hexDigit(payload[i]));
     }
+    m_work += 2 * count + (m_open.size() - from);
     for (std::size_t p = m_open.find("0D0A", from); p != std::string::npos;
          p = m_open.find("0D0A")) {
         m_waiting.push_back(m_open.substr(0, p + 4));
+        m_waitingChars += p + 4;
         m_open.erase(0, p + 4);
-        if (m_waiting.size() > kMaxWaiting)
+        // What is left after a "0D0A" is part of this report's text: a few characters.
+        m_work += p + 4 + 2 * m_open.size();
+        while (m_waiting.size() > kMaxWaiting ||
+               (m_waitingChars > kWaitingLimit && m_waiting.size() > 1)) {
+            m_waitingChars -= m_waiting.front().size();
             m_waiting.pop_front();
+        }
     }
     // Of an open frame that outgrows the limit only its head can reach a decoder, and only its
     // last three characters can start the "0D0A" that ends it; the middle is cut out.
-    if (m_open.size() > kOpenLimit)
+    if (m_open.size() > kOpenLimit) {
         m_open.replace(kHead, m_open.size() - kHead - 3, 1, kCut);
+        m_work += kHead + 4;
+    }
 }
 
 void UsbReportAssembler::takeFrame(std::string& lcdHex, const FrameCallback& onFrame)
 {
     const std::string frame = std::move(m_waiting.front());
     m_waiting.pop_front();
+    m_waitingChars -= frame.size();
+    m_work += frame.size();
     if (frame.size() < 2 || frame[0] != '3' || frame[1] != '0')
         return;
     lcdHex.clear();
