@@ -69,7 +69,8 @@ const QString& symbolText(const SymbolBit& s)
 // Sets target to the digits with the points between them; the L shape in the third place
 // reads "L"; a minus sign goes in front of a non-empty text. Equal text leaves target alone,
 // so an unchanged reading allocates nothing.
-void setValueText(QString& target, const QString (&digits)[4], const QString* points, bool minus)
+void setValueText(QString& target, const QString (&digits)[4], const QString* const* points,
+                  bool minus)
 {
     auto partOf = [&](int i) {
         return (i == 2 && digits[i] == QLatin1String("@")) ? QStringView(u"L")
@@ -90,12 +91,12 @@ void setValueText(QString& target, const QString (&digits)[4], const QString* po
     for (int i = 0; i < 4; ++i) {
         put(partOf(i));
         if (i < 3)
-            put(points[i]);
+            put(*points[i]);
     }
     if (!fits) { // a decimal point of many characters: build the text the long way
         QString v;
         for (int i = 0; i < 4; ++i)
-            v += partOf(i).toString() + (i < 3 ? points[i] : QString());
+            v += partOf(i).toString() + (i < 3 ? *points[i] : QString());
         if (minus && !v.isEmpty())
             v.prepend(QLatin1Char('-'));
         target = v;
@@ -117,34 +118,37 @@ FrameDigits decodeSegmentFrame(const SegmentBits& bits, PanelModel& panel, Readi
         d.E[i] = patternCharacter(bits.digitPattern(kSecondDigitStart[i]));
     }
 
-    state.ReadingUnit.clear();
-
-    QString points[6];
+    // The points and units are pointed at while the frame is read and copied once at the end,
+    // and only when they changed: a reading that keeps its unit costs no string copies.
+    static const QString kNone;
+    const QString* points[6] = {&kNone, &kNone, &kNone, &kNone, &kNone, &kNone};
     for (const PointBit& p : kPoints) {
         const bool lit = bits.isSet(p.bit);
         if (lit)
-            points[p.point] = decimalPoint;
+            points[p.point] = &decimalPoint;
         panel.setShown(p.shape, lit);
     }
 
+    const QString* unit = &kNone;
+    const QString* unit2 = nullptr; // unchanged unless a symbol of the second reading is lit
     for (const SymbolBit& s : kSymbols) {
         const bool lit = bits.isSet(s.bit);
         switch (s.slot) {
         case UnitSlot::Label4:
         case UnitSlot::Label5:
-            panel.setCaption(s.element, lit ? symbolText(s) : QString());
+            panel.setCaption(s.element, lit ? symbolText(s) : kNone);
             if (lit)
-                state.ReadingUnit2 = symbolText(s);
+                unit2 = &symbolText(s);
             break;
         case UnitSlot::Main:
             panel.setShown(s.element, lit);
             if (lit)
-                state.ReadingUnit = symbolText(s);
+                unit = &symbolText(s);
             break;
         case UnitSlot::Second:
             panel.setShown(s.element, lit);
             if (lit)
-                state.ReadingUnit2 = symbolText(s);
+                unit2 = &symbolText(s);
             break;
         case UnitSlot::None:
             panel.setShown(s.element, lit);
@@ -152,6 +156,10 @@ FrameDigits decodeSegmentFrame(const SegmentBits& bits, PanelModel& panel, Readi
         }
     }
 
+    if (!state.ReadingUnit.isSharedWith(*unit))
+        state.ReadingUnit = *unit;
+    if (unit2 && !state.ReadingUnit2.isSharedWith(*unit2))
+        state.ReadingUnit2 = *unit2;
     setValueText(state.ReadingValue, d.D, points, false);
     setValueText(state.ReadingValue2, d.E, points + 3, bits.isSet(87));
     return d;

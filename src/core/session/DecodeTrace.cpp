@@ -8,20 +8,70 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx740 {
 
 // The line is written by hand into one reused buffer, byte for byte as QJsonDocument's compact
 // form would write the same object (keys in sorted order, numbers and escapes as Qt writes
-// them); building a QJsonObject for every frame cost ten times the rest of the work.
+// them); building a QJsonObject for every frame cost ten times the rest of the work. The bytes
+// go straight into the buffer through a pointer: appending them one by one to the QByteArray
+// cost more than the decode of the frame.
 namespace {
 constexpr El kCaptioned[] = {El::LcdDa,    El::LcdDb,    El::LcdDc,   El::LcdDd,
                              El::LcdDa2,   El::LcdDb2,   El::LcdDc2,  El::LcdDd2,
                              El::Label4,   El::Label5,   El::MaxText, El::MinText,
                              El::MaxTextU, El::MinTextU, El::judge,   El::T1VALUE};
+
+// Writes into the free end of a QByteArray and gives it its true size when done.
+class LineWriter
+{
+public:
+    explicit LineWriter(QByteArray& out) : m_out(out), m_used(out.size()) { grow(2048); }
+    ~LineWriter() { m_out.resize(m_p - m_out.data()); }
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    // Makes sure n more bytes fit.
+    void room(qsizetype n)
+    {
+        if (m_end - m_p < n)
+            grow(n);
+    }
+    void put(char c)
+    {
+        room(1);
+        *m_p++ = c;
+    }
+    void put(const char* s, qsizetype n)
+    {
+        room(n);
+        std::memcpy(m_p, s, size_t(n));
+        m_p += n;
+    }
+    template <std::size_t N> void put(const char (&s)[N]) { put(s, qsizetype(N - 1)); }
+    // Where the next byte goes; the caller has made room and moves it with advance().
+    char* at() { return m_p; }
+    void setAt(char* p) { m_p = p; }
+
+private:
+    void grow(qsizetype n)
+    {
+        if (m_p)
+            m_used = m_p - m_out.data();
+        m_out.resize(std::max(m_used + n, m_used + std::max<qsizetype>(2048, m_used)));
+        m_p = m_out.data() + m_used;
+        m_end = m_out.data() + m_out.size();
+    }
+
+    QByteArray& m_out;
+    qsizetype m_used;
+    char* m_p = nullptr;
+    char* m_end = nullptr;
+};
 
 const char* decoderName(Decoder d)
 {
@@ -36,72 +86,120 @@ const char* decoderName(Decoder d)
     return "";
 }
 
-// Element lists sorted by name once, as the JSON object and the "shown" list order them.
-std::vector<El> sortedByName(bool (*keep)(El))
+// An element with its name as the line quotes it: "Name".
+struct QuotedName
 {
-    std::vector<El> out;
+    El element;
+    std::string quoted;
+};
+
+// Element lists sorted by name once, as the JSON object and the "shown" list order them.
+std::vector<QuotedName> sortedByName(bool (*keep)(El))
+{
+    std::vector<El> els;
     for (int i = 0; i < kElementCount; ++i)
         if (keep(static_cast<El>(i)))
-            out.push_back(static_cast<El>(i));
-    std::sort(out.begin(), out.end(),
+            els.push_back(static_cast<El>(i));
+    std::sort(els.begin(), els.end(),
               [](El a, El b) { return std::strcmp(elementInfo(a).name, elementInfo(b).name) < 0; });
+    std::vector<QuotedName> out;
+    for (El e : els)
+        out.push_back({e, '"' + std::string(elementInfo(e).name) + '"'});
     return out;
 }
 
-const std::vector<El>& sortedCaptioned()
+const std::vector<QuotedName>& sortedCaptioned()
 {
-    static const std::vector<El> list = sortedByName([](El e) {
+    static const std::vector<QuotedName> list = sortedByName([](El e) {
         return std::find(std::begin(kCaptioned), std::end(kCaptioned), e) != std::end(kCaptioned);
     });
     return list;
 }
 
-const std::vector<El>& sortedListed()
+const std::vector<QuotedName>& sortedListed()
 {
-    static const std::vector<El> list = sortedByName([](El e) { return elementInfo(e).listed; });
+    static const std::vector<QuotedName> list =
+        sortedByName([](El e) { return elementInfo(e).listed; });
     return list;
 }
 
-void appendString(QByteArray& out, QStringView s)
+void appendString(LineWriter& w, QStringView s)
 {
-    bool plain = true;
-    for (QChar ch : s)
-        if (ch.unicode() < 0x20 || ch.unicode() >= 0x7F || ch == u'"' || ch == u'\\')
-            plain = false;
-    if (!plain) { // rare: let Qt escape it, so that every escape is exactly Qt's
-        const QByteArray a = QJsonDocument(QJsonArray{s.toString()}).toJson(QJsonDocument::Compact);
-        out.append(a.constData() + 1, a.size() - 2);
-        return;
+    w.room(s.size() + 2);
+    char* const start = w.at();
+    char* p = start;
+    *p++ = '"';
+    for (QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u >= 0x7F || u == u'"' || u == u'\\') {
+            // rare: let Qt escape it, so that every escape is exactly Qt's
+            w.setAt(start);
+            const QByteArray a =
+                QJsonDocument(QJsonArray{s.toString()}).toJson(QJsonDocument::Compact);
+            w.put(a.constData() + 1, a.size() - 2);
+            return;
+        }
+        *p++ = char(u);
     }
-    out += '"';
-    for (QChar ch : s)
-        out += char(ch.unicode());
-    out += '"';
+    *p++ = '"';
+    w.setAt(p);
 }
 
-void appendKey(QByteArray& out, const char* key)
+// The same for text held as UTF-8 bytes.
+void appendString(LineWriter& w, std::string_view s)
 {
-    out += '"';
-    out += key;
-    out += "\":";
+    w.room(qsizetype(s.size()) + 2);
+    char* p = w.at();
+    *p++ = '"';
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7F || u == '"' || u == '\\') {
+            appendString(w, QString::fromUtf8(s.data(), qsizetype(s.size())));
+            return;
+        }
+        *p++ = c;
+    }
+    *p++ = '"';
+    w.setAt(p);
 }
-} // namespace
 
-void appendJsonNumber(QByteArray& out, double d)
+void appendInteger(LineWriter& w, long long v)
+{
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned long long u =
+        v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        *--p = '-';
+    w.put(p, end - p);
+}
+
+void appendNumber(LineWriter& w, double d)
 {
     if (!std::isfinite(d)) {
-        out += "null";
+        w.put("null");
         return;
     }
     // A whole number a double holds exactly is written as an integer.
     constexpr double kExact = 9007199254740992.0; // 2^53
     if (d == std::trunc(d) && std::fabs(d) <= kExact) {
-        char digits[24];
-        const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(d));
-        out.append(digits, n);
+        appendInteger(w, static_cast<long long>(d));
         return;
     }
-    out += QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    const QByteArray a = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+    w.put(a.constData(), a.size());
+}
+} // namespace
+
+void appendJsonNumber(QByteArray& out, double d)
+{
+    LineWriter w(out);
+    appendNumber(w, d);
 }
 
 void appendDecodeTraceLine(QByteArray& out, const MeterSession& session, Decoder decoder,
@@ -111,74 +209,67 @@ void appendDecodeTraceLine(QByteArray& out, const MeterSession& session, Decoder
     const ReadingState& st = session.state();
     const TChartControl& pager = session.chartControl();
     const auto no = session.lastLoggedNo();
-    auto number = [&out](const char* key, double v) {
-        appendKey(out, key);
-        appendJsonNumber(out, v);
-        out += ',';
-    };
-    auto string = [&out](const char* key, QStringView v) {
-        appendKey(out, key);
-        appendString(out, v);
-        out += ',';
-    };
-    auto boolean = [&out](const char* key, bool v) {
-        appendKey(out, key);
-        out += v ? "true," : "false,";
-    };
+    LineWriter w(out);
 
-    out += '{';
-    number("bar", panel.barPosition());
-    boolean("browsing", pager.Browsing());
-    appendKey(out, "captions");
-    out += '{';
+    w.put("{\"bar\":");
+    appendInteger(w, panel.barPosition());
+    if (pager.Browsing())
+        w.put(",\"browsing\":true,\"captions\":{");
+    else
+        w.put(",\"browsing\":false,\"captions\":{");
     bool first = true;
-    for (El e : sortedCaptioned()) {
+    for (const QuotedName& n : sortedCaptioned()) {
         if (!first)
-            out += ',';
+            w.put(',');
         first = false;
-        appendKey(out, elementInfo(e).name);
-        appendString(out, panel.caption(e));
+        w.put(n.quoted.data(), qsizetype(n.quoted.size()));
+        w.put(':');
+        appendString(w, panel.caption(n.element));
     }
-    out += "},";
-    number("count", st.ReadingCount);
-    string("decoder", QString::fromLatin1(decoderName(decoder)));
-    string("lcd", QString::fromStdString(session.lcdHex()));
-    boolean("logged", no.has_value());
-    appendKey(out, "no");
+    w.put("},\"count\":");
+    appendNumber(w, st.ReadingCount);
+    w.put(",\"decoder\":\"");
+    const char* name = decoderName(decoder);
+    w.put(name, qsizetype(std::strlen(name)));
+    w.put("\",\"lcd\":");
+    appendString(w, std::string_view(session.lcdHex()));
     if (no) {
-        appendJsonNumber(out, *no);
-        out += ',';
+        w.put(",\"logged\":true,\"no\":");
+        appendInteger(w, *no);
     } else {
-        out += "null,";
+        w.put(",\"logged\":false,\"no\":null");
     }
-    number("number", st.ReadingNumber);
-    number("page", pager.CurrentPage());
-    number("page_count", pager.PageCount());
-    appendKey(out, "shown");
-    out += '[';
+    w.put(",\"number\":");
+    appendNumber(w, st.ReadingNumber);
+    w.put(",\"page\":");
+    appendInteger(w, pager.CurrentPage());
+    w.put(",\"page_count\":");
+    appendInteger(w, pager.PageCount());
+    w.put(",\"shown\":[");
     first = true;
-    for (El e : sortedListed()) {
-        if (!panel.isShown(e))
+    for (const QuotedName& n : sortedListed()) {
+        if (!panel.isShown(n.element))
             continue;
         if (!first)
-            out += ',';
+            w.put(',');
         first = false;
-        out += '"';
-        out += elementInfo(e).name;
-        out += '"';
+        w.put(n.quoted.data(), qsizetype(n.quoted.size()));
     }
-    out += "],";
-    number("t", seconds);
-    string("unit", st.ReadingUnit);
-    string("unit2", st.ReadingUnit2);
-    string("value", st.ReadingValue);
-    string("value2", st.ReadingValue2);
-    appendKey(out, "window");
-    out += '[';
-    appendJsonNumber(out, session.chart().bottomMinimum());
-    out += ',';
-    appendJsonNumber(out, session.chart().bottomMaximum());
-    out += "]}\n";
+    w.put("],\"t\":");
+    appendNumber(w, seconds);
+    w.put(",\"unit\":");
+    appendString(w, st.ReadingUnit);
+    w.put(",\"unit2\":");
+    appendString(w, st.ReadingUnit2);
+    w.put(",\"value\":");
+    appendString(w, st.ReadingValue);
+    w.put(",\"value2\":");
+    appendString(w, st.ReadingValue2);
+    w.put(",\"window\":[");
+    appendNumber(w, session.chart().bottomMinimum());
+    w.put(',');
+    appendNumber(w, session.chart().bottomMaximum());
+    w.put("]}\n");
 }
 
 QByteArray decodeTraceLine(const MeterSession& session, Decoder decoder, double seconds)
