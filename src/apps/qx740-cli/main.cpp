@@ -157,12 +157,12 @@ void connectOutput(MeterSession& session, bool json, std::function<double()> sec
     QObject::connect(&session, &MeterSession::decoderCalled, &session,
                      [&session, json, seconds, line](Decoder d) {
                          if (json) {
-                             line->clear();
+                             line->resize(0); // keeps the buffer: clear() would free it
                              appendDecodeTraceLine(*line, session, d, seconds());
                              writeOut(*line);
                          } else if (session.lastLoggedNo()) {
                              const auto& store = session.log().store();
-                             line->clear();
+                             line->resize(0);
                              TextExport::appendRowLine(*line, store, store.size() - 1);
                              writeOut(*line);
                          }
