@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Frames.h"
 #include "FullDevice.h"
+#include "MeterPty.h"
 #include "ReadOnlyFolder.h"
 
 #include <QDir>
@@ -16,9 +17,7 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <pty.h>
 #include <sys/resource.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace qx740::test;
@@ -30,35 +29,6 @@ QByteArray threeReadings()
     return readingFrame(" 123", 2, "25") + readingFrame(" 456", 2, "25") +
            readingFrame(" 789", 2, "25");
 }
-
-// A pseudo-terminal whose far side the test holds; the tool opens its name as a serial port.
-struct Pty
-{
-    Pty()
-    {
-        char buffer[128] = {};
-        EXPECT_EQ(::openpty(&master, &slave, buffer, nullptr, nullptr), 0);
-        // The tool must not inherit our side of the line.
-        ::fcntl(master, F_SETFD, FD_CLOEXEC);
-        ::fcntl(slave, F_SETFD, FD_CLOEXEC);
-        termios t{};
-        ::tcgetattr(slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(slave, TCSANOW, &t);
-        name = QString::fromLatin1(buffer);
-    }
-    ~Pty()
-    {
-        ::close(slave);
-        ::close(master);
-    }
-    void write(const QByteArray& bytes) const
-    {
-        EXPECT_EQ(::write(master, bytes.constData(), std::size_t(bytes.size())), bytes.size());
-    }
-    int master = -1, slave = -1;
-    QString name;
-};
 
 // How the tool's standard output is spoiled for a run.
 enum class Output { DevFull, Closed, SizeLimit };
@@ -134,7 +104,7 @@ TEST(CliHardening, AFailedWriteToStandardOutputIsReportedWithStatusOne)
 TEST(CliHardening, ALivePortWithAFullOutputEndsAtOnce)
 {
     for (const Output how : {Output::DevFull, Output::Closed}) {
-        Pty pty;
+        MeterPty pty;
         const CliRun r = runSpoiled({QStringLiteral("--port"), pty.name}, how);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains("qx740-cli: cannot write to standard output: "))
@@ -295,7 +265,7 @@ TEST(CliHardening, HangUpEndsALiveRunWithEveryRowWritten)
     const QString autosave = dir.filePath(QStringLiteral("a.xls"));
     for (const bool demo : {false, true}) {
         SCOPED_TRACE(demo ? "--demo" : "--port");
-        Pty pty;
+        MeterPty pty;
         QProcess p;
         p.start(QStringLiteral(QX740_CLI),
                 {demo ? QStringLiteral("--demo") : QStringLiteral("--port"),

@@ -2,6 +2,7 @@
 // --autosave (through a killed process) and --report (its PDF read back with pdftotext).
 #include "CliRun.h"
 #include "Frames.h"
+#include "MeterPty.h"
 
 #include <QDate>
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace qx740::test;
@@ -152,24 +150,14 @@ TEST_F(CliFiles, ReplayRowsAreExportedAfterTheImportedOnes)
 
 TEST_F(CliFiles, AutosaveKeepsEveryRowOfAKilledRun)
 {
-    int master = -1, slave = -1;
-    char name[128] = {};
-    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-
+    MeterPty pty;
     QProcess p;
-    p.start(QStringLiteral(QX740_CLI), {QStringLiteral("--port"), QString::fromLatin1(name),
-                                        QStringLiteral("--autosave"), path("auto.xls")});
+    p.start(QStringLiteral(QX740_CLI),
+            {QStringLiteral("--port"), pty.name, QStringLiteral("--autosave"), path("auto.xls")});
     ASSERT_TRUE(p.waitForStarted());
     QByteArray out;
     for (int i = 0; i < 200 && out.count("\r\n") < 6; ++i) {
-        const QByteArray frame = readingFrame(i % 2 ? " 123" : " 456", 2, "25");
-        ASSERT_EQ(::write(master, frame.constData(), std::size_t(frame.size())), frame.size());
+        pty.write(readingFrame(i % 2 ? " 123" : " 456", 2, "25"));
         p.waitForReadyRead(50);
         out += p.readAllStandardOutput();
     }
@@ -177,8 +165,7 @@ TEST_F(CliFiles, AutosaveKeepsEveryRowOfAKilledRun)
     ::kill(pid_t(p.processId()), SIGKILL); // a crash: nothing runs after this
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-    ::close(slave);
-    ::close(master);
+    pty.close();
 
     // Every row the tool showed is in the file, in whole lines.
     const QByteArray saved = readFile(path("auto.xls"));
