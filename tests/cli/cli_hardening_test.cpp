@@ -3,7 +3,7 @@
 #include "CliRun.h"
 #include "Frames.h"
 #include "FullDevice.h"
-#include "MeterPty.h"
+#include "PtyPair.h"
 #include "ReadOnlyFolder.h"
 
 #include <QDir>
@@ -104,7 +104,8 @@ TEST(CliHardening, AFailedWriteToStandardOutputIsReportedWithStatusOne)
 TEST(CliHardening, ALivePortWithAFullOutputEndsAtOnce)
 {
     for (const Output how : {Output::DevFull, Output::Closed}) {
-        MeterPty pty;
+        PtyPair pty;
+        pty.makeRaw();
         const CliRun r = runSpoiled({QStringLiteral("--port"), pty.name}, how);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains("qx740-cli: cannot write to standard output: "))
@@ -265,7 +266,8 @@ TEST(CliHardening, HangUpEndsALiveRunWithEveryRowWritten)
     const QString autosave = dir.filePath(QStringLiteral("a.xls"));
     for (const bool demo : {false, true}) {
         SCOPED_TRACE(demo ? "--demo" : "--port");
-        MeterPty pty;
+        PtyPair pty;
+        pty.makeRaw();
         QProcess p;
         p.start(QStringLiteral(QX740_CLI),
                 {demo ? QStringLiteral("--demo") : QStringLiteral("--port"),
@@ -275,7 +277,7 @@ TEST(CliHardening, HangUpEndsALiveRunWithEveryRowWritten)
         QByteArray out;
         for (int i = 0; i < 100 && out.count("\r\n") < 2; ++i) {
             if (!demo)
-                pty.write(readingFrame(QByteArray::number(1000 + i), 2, "25"));
+                pty.send(readingFrame(QByteArray::number(1000 + i), 2, "25"));
             p.waitForReadyRead(100);
             out += p.readAllStandardOutput();
         }

@@ -2,7 +2,7 @@
 // --autosave (through a killed process) and --report (its PDF read back with pdftotext).
 #include "CliRun.h"
 #include "Frames.h"
-#include "MeterPty.h"
+#include "PtyPair.h"
 
 #include <QDate>
 #include <QDir>
@@ -150,14 +150,15 @@ TEST_F(CliFiles, ReplayRowsAreExportedAfterTheImportedOnes)
 
 TEST_F(CliFiles, AutosaveKeepsEveryRowOfAKilledRun)
 {
-    MeterPty pty;
+    PtyPair pty;
+    pty.makeRaw();
     QProcess p;
     p.start(QStringLiteral(QX740_CLI),
             {QStringLiteral("--port"), pty.name, QStringLiteral("--autosave"), path("auto.xls")});
     ASSERT_TRUE(p.waitForStarted());
     QByteArray out;
     for (int i = 0; i < 200 && out.count("\r\n") < 6; ++i) {
-        pty.write(readingFrame(i % 2 ? " 123" : " 456", 2, "25"));
+        pty.send(readingFrame(i % 2 ? " 123" : " 456", 2, "25"));
         p.waitForReadyRead(50);
         out += p.readAllStandardOutput();
     }
@@ -165,7 +166,7 @@ TEST_F(CliFiles, AutosaveKeepsEveryRowOfAKilledRun)
     ::kill(pid_t(p.processId()), SIGKILL); // a crash: nothing runs after this
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-    pty.close();
+    pty.closeMaster();
 
     // Every row the tool showed is in the file, in whole lines.
     const QByteArray saved = readFile(path("auto.xls"));

@@ -1,7 +1,7 @@
 // The command-line tool run as a separate process on replays of real byte streams.
 #include "CliRun.h"
 #include "Frames.h"
-#include "MeterPty.h"
+#include "PtyPair.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -194,21 +194,22 @@ TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus)
 
 TEST(Cli, LivePortLogsUntilTheDeviceVanishes)
 {
-    MeterPty pty;
+    PtyPair pty;
+    pty.makeRaw();
     QProcess p;
     p.start(QStringLiteral(QX740_CLI), {QStringLiteral("--port"), pty.name});
     ASSERT_TRUE(p.waitForStarted());
     QByteArray out;
     // Keep writing frames until the tool has opened the port and logged one.
     for (int i = 0; i < 100 && !out.contains("1.23"); ++i) {
-        pty.write(readingFrame(" 123", 2, "25"));
+        pty.send(readingFrame(" 123", 2, "25"));
         p.waitForReadyRead(100);
         out += p.readAllStandardOutput();
     }
     EXPECT_TRUE(out.startsWith("No\tTime\tValue")) << out.constData();
     EXPECT_TRUE(out.contains("\t1.23\t")) << out.constData();
 
-    pty.close(); // the far side vanishes
+    pty.closeMaster(); // the far side vanishes
     ASSERT_TRUE(p.waitForFinished(5000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(p.readAllStandardError().contains(pty.name.toLocal8Bit()));
@@ -216,7 +217,8 @@ TEST(Cli, LivePortLogsUntilTheDeviceVanishes)
 
 TEST(Cli, LivePortStopsAfterTheDuration)
 {
-    MeterPty pty;
+    PtyPair pty;
+    pty.makeRaw();
     const CliRun r = runCli(
         {QStringLiteral("--port"), pty.name, QStringLiteral("--duration"), QStringLiteral("0.3")});
     EXPECT_EQ(r.exitCode, 0) << r.err.constData();

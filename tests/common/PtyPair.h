@@ -1,7 +1,7 @@
 #pragma once
 
-// A pseudo-terminal for the serial component's tests: the component opens the terminal side
-// by its name, the test plays the meter on the other side.
+// A pseudo-terminal for the serial tests: the component or the command-line tool opens the
+// terminal side by its name, the test plays the meter on the other side.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace qx740::test {
@@ -35,6 +36,14 @@ struct PtyPair
         closeMaster();
         if (terminal >= 0)
             ::close(terminal);
+    }
+    // No line discipline: bytes sent before the far side opens the terminal arrive unchanged.
+    void makeRaw() const
+    {
+        termios t{};
+        ::tcgetattr(terminal, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(terminal, TCSANOW, &t);
     }
     PtyPair(const PtyPair&) = delete;
     PtyPair& operator=(const PtyPair&) = delete;
