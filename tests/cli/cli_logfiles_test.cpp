@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Frames.h"
 #include "PtyPair.h"
+#include "TestFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -20,20 +21,6 @@
 using namespace qx740::test;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 const QByteArray kHeader = "No\tTime\tValue\tUnit\tValue2\tUnit2\r\n";
 

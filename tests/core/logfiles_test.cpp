@@ -1,6 +1,8 @@
 // Log files: the text export byte for byte, the text import's tokenizer, the XML data packet
 // both ways, the file name rules, the temporary-file rename, cancelling, and autosave.
+#include "FileSizeLimit.h"
 #include "Frames.h"
+#include "TestFiles.h"
 #include "log/AutosaveWriter.h"
 #include "log/LogExportJob.h"
 #include "log/LogFileName.h"
@@ -20,22 +22,10 @@
 #include <sys/resource.h>
 
 using namespace qx740;
+using qx740::test::readFile;
+using qx740::test::writeFile;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A row as one readable text, for comparisons that print well: No|time|Value|Unit|Value2|Unit2
 // with "-" for a row without No.
@@ -389,15 +379,11 @@ TEST_F(Files, ExportGoesThroughATemporaryFileSoAFailureKeepsTheOldOne)
                   QStringList());
 
         // A write that fails (the file size limit reached) is reported and keeps the target.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 100000;
-        ::setrlimit(RLIMIT_FSIZE, &small);
         QString error;
-        const auto status = exportTo(target, &error);
-        ::setrlimit(RLIMIT_FSIZE, &old);
+        const auto status = [&] {
+            const test::FileSizeLimit limit(100000);
+            return exportTo(target, &error);
+        }();
         EXPECT_EQ(status, LogFileJob::Status::Failed);
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(readFile(target), "precious");
@@ -474,14 +460,10 @@ TEST_F(Files, AutosaveAppendsEveryLoggedRowAndStopsOnAWriteFailure)
     QObject::connect(&autosave, &AutosaveWriter::failed, &autosave,
                      [&](const QString& f, const QString& r) { failures << f << r; });
     ASSERT_TRUE(autosave.start(path("auto.xls"), &error));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = rlim_t(QFileInfo(path("auto.xls")).size() + 60);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    logReadings(s, 3);
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    {
+        const test::FileSizeLimit limit(QFileInfo(path("auto.xls")).size() + 60);
+        logReadings(s, 3);
+    }
     EXPECT_FALSE(autosave.isActive());
     ASSERT_EQ(failures.size(), 2);
     EXPECT_EQ(failures[0], path("auto.xls"));

@@ -1,6 +1,7 @@
 // The window's log files on the offscreen platform: the buttons and dialogs, the messages,
 // the replace question, a long export that leaves the window logging, the report preview and
 // its PrintPreviewActive, and the Autosave menu item.
+#include "FileSizeLimit.h"
 #include "Frames.h"
 #include "FullDevice.h"
 #include "ReadOnlyFolder.h"
@@ -374,19 +375,15 @@ TEST_F(WindowFiles, AFullDiskOrAReadOnlyFolderIsAnErrorAndTheLogStays)
     Pty pty;
     connectTo(w, pty.path());
     ASSERT_TRUE(w.startAutosave(path("auto.xls")));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = rlim_t(QFileInfo(path("auto.xls")).size() + 60);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const QStringList messages = withTitledMessageBoxes(QMessageBox::Ok, [&] {
-        for (const char* value : {" 123", " 456", " 789"})
-            pty.write(readingFrame(value, 2, "25"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == 6; }, 5000));
-        QTest::qWait(100);
-    });
-    ::setrlimit(RLIMIT_FSIZE, &old);
+    const QStringList messages = [&] {
+        const FileSizeLimit limit(QFileInfo(path("auto.xls")).size() + 60);
+        return withTitledMessageBoxes(QMessageBox::Ok, [&] {
+            for (const char* value : {" 123", " 456", " 789"})
+                pty.write(readingFrame(value, 2, "25"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.session().log().size() == 6; }, 5000));
+            QTest::qWait(100);
+        });
+    }();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error: Autosave stopped: could not write "
                                                       "to ") +
