@@ -9,8 +9,9 @@ namespace qx740 {
 
 SerialPortComm2::SerialPortComm2(QObject* parent) : ByteSource(parent)
 {
-    m_port.setReadBufferSize(0);
-    connect(&m_port, &QSerialPort::readyRead, this, &SerialPortComm2::readAvailable);
+    m_port.setReadBufferSize(kHeld);
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &SerialPortComm2::poll);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPortComm2::onError);
 }
 
@@ -76,11 +77,13 @@ bool SerialPortComm2::open(const QString& device, int baudRate, QString* error)
         return false;
     }
     m_port.clearError();
+    m_poll.start();
     return true;
 }
 
 void SerialPortComm2::close()
 {
+    m_poll.stop();
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
@@ -93,15 +96,22 @@ void SerialPortComm2::setBaudRate(int baudRate)
         m_port.setBaudRate(baudRate);
 }
 
-void SerialPortComm2::readAvailable()
+void SerialPortComm2::poll()
+{
+    if (!m_port.isOpen()) {
+        m_poll.stop();
+        return;
+    }
+    deliverWaiting();
+}
+
+void SerialPortComm2::deliverWaiting()
 {
     char buffer[kBatch];
-    while (m_port.isOpen()) {
-        const qint64 n = m_port.read(buffer, kBatch);
-        if (n <= 0)
-            break;
+    qint64 n = 0;
+    // A handler may close the port (a stop chosen from an error message it shows).
+    while (m_port.isOpen() && (n = m_port.read(buffer, kBatch)) > 0)
         emit received(buffer, n);
-    }
 }
 
 void SerialPortComm2::onError(QSerialPort::SerialPortError error)
@@ -124,6 +134,13 @@ void SerialPortComm2::onError(QSerialPort::SerialPortError error)
     const QString message = describeFailure(
         m_device, error,
         QStringLiteral("the connection was lost; the device was unplugged or closed."));
+    m_poll.stop();
+    if (!m_opening) {
+        // What arrived before the failure is still waiting for its poll; hand it over first.
+        deliverWaiting();
+        if (!m_port.isOpen())
+            return; // a handler closed the port while taking the last bytes
+    }
     m_port.close();
     m_port.clearError();
     if (m_opening) {
