@@ -73,11 +73,19 @@ int SegmentBits::digitPattern(int s) const
 
 const QString& patternCharacter(int pattern)
 {
-    // Built once: a decoded digit shares its text instead of allocating one per frame.
+    // Built once over characters of static storage: a copy of such a text carries no reference
+    // count, so handing a digit on to the panel and the log costs no atomic operations.
+    static const std::array<char16_t, 128> kChars = [] {
+        std::array<char16_t, 128> c{};
+        for (const PatternRow& row : kPatterns)
+            c[std::size_t(row.pattern)] = char16_t(row.character);
+        return c;
+    }();
     static const std::array<QString, 128> kTexts = [] {
         std::array<QString, 128> t;
-        for (const PatternRow& row : kPatterns)
-            t[std::size_t(row.pattern)] = QString(QLatin1Char(row.character));
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (kChars[i] != 0)
+                t[i] = QString::fromRawData(reinterpret_cast<const QChar*>(&kChars[i]), 1);
         return t;
     }();
     return kTexts[std::size_t(pattern & 0x7F)];

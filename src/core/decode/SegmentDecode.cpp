@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
 
 namespace qx740 {
 
@@ -53,14 +54,24 @@ constexpr PointBit kPoints[] = {
     {52, 5, El::LcdP32}, {60, 4, El::LcdP22}, {68, 3, El::LcdP12},
 };
 
-// Texts of the symbols, made once so that a frame shares them instead of allocating copies.
+// Texts of the symbols, made once over characters of static storage: a frame shares them, and
+// a copy carries no reference count.
 const QString& symbolText(const SymbolBit& s)
 {
+    static const auto kChars = [] {
+        std::array<std::u16string, std::size(kSymbols)> c;
+        for (std::size_t i = 0; i < std::size(kSymbols); ++i)
+            if (kSymbols[i].text)
+                for (const char* p = kSymbols[i].text; *p; ++p)
+                    c[i] += char16_t(static_cast<unsigned char>(*p)); // Latin-1
+        return c;
+    }();
     static const auto kTexts = [] {
         std::array<QString, std::size(kSymbols)> t;
         for (std::size_t i = 0; i < std::size(kSymbols); ++i)
-            if (kSymbols[i].text)
-                t[i] = QString::fromLatin1(kSymbols[i].text);
+            if (!kChars[i].empty())
+                t[i] = QString::fromRawData(reinterpret_cast<const QChar*>(kChars[i].data()),
+                                            qsizetype(kChars[i].size()));
         return t;
     }();
     return kTexts[std::size_t(&s - kSymbols)];
