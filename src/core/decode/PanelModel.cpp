@@ -16,22 +16,6 @@ PanelModel::PanelModel(QObject* parent) : QObject(parent)
     }
 }
 
-void PanelModel::setShown(El e, bool shown)
-{
-    if (m_shown[idx(e)] == shown)
-        return;
-    m_shown[idx(e)] = shown;
-    announce(e);
-}
-
-void PanelModel::setCaption(El e, const QString& caption)
-{
-    if (m_caption[idx(e)] == caption)
-        return;
-    m_caption[idx(e)] = caption;
-    announce(e);
-}
-
 void PanelModel::announce(El e)
 {
     if (m_elementReceivers == 0)

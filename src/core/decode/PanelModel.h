@@ -45,8 +45,24 @@ public:
     const QString& caption(El e) const { return m_caption[idx(e)]; }
     int barPosition() const { return m_bar; }
 
-    void setShown(El e, bool shown);
-    void setCaption(El e, const QString& caption);
+    // Inline: every frame sets every element, and most stay as they were.
+    void setShown(El e, bool shown)
+    {
+        if (m_shown[idx(e)] == shown)
+            return;
+        m_shown[idx(e)] = shown;
+        announce(e);
+    }
+    void setCaption(El e, const QString& caption)
+    {
+        QString& current = m_caption[idx(e)];
+        // The decoders hand on shared texts: the same characters need no comparison.
+        if ((current.constData() == caption.constData() && current.size() == caption.size()) ||
+            current == caption)
+            return;
+        current = caption;
+        announce(e);
+    }
     // Keeps the position within the bar's range, as the bar widget would show it.
     void setBarPosition(long long position);
 

@@ -185,25 +185,31 @@ double countOf(const FrameDigits& d, int fullScaleCount)
 {
     if (isOverload(d))
         return fullScaleCount;
-    char16_t buffer[4];
-    qsizetype n = 0;
-    for (const QString& digit : d.D)
-        for (QChar ch : digit)
-            if (n < qsizetype(std::size(buffer)))
-                buffer[n++] = ch.unicode(); // a decoded digit is at most one character
-    bool ok = false;
-    const int value = QStringView(buffer, n).toInt(&ok);
-    return ok ? value : 0;
+    return leadingDigitsValue(d, 4).value_or(0);
 }
 
-QString trimmedControl(const QString& s)
+std::optional<int> leadingDigitsValue(const FrameDigits& d, int count)
 {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b).unicode() <= 0x20)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(b, e - b);
+    // A decoded digit is "0".."9", "@" or empty: the digits' text is a number only when every
+    // character is a decimal digit and there is at least one.
+    int value = 0;
+    int digits = 0;
+    for (int i = 0; i < count; ++i) {
+        for (QChar ch : d.D[i]) {
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return std::nullopt;
+            value = value * 10 + (ch.unicode() - '0');
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return value;
+}
+
+bool isBlankText(QStringView s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0x20; });
 }
 
 } // namespace qx740

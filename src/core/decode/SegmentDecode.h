@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qx740 {
 
 // The eight digits of one frame, left to right, as decoded ("0".."9", "@" or empty).
@@ -26,10 +28,14 @@ FrameDigits decodeSegmentFrame(const SegmentBits& bits, PanelModel& panel, Readi
 // L shape in the middle), else the digits as an integer, else 0.
 double countOf(const FrameDigits& d, int fullScaleCount);
 
+// The first count main digits read together as a whole number; nothing when one of them is not
+// a decimal digit or all are empty.
+std::optional<int> leadingDigitsValue(const FrameDigits& d, int count);
+
 // True for the overload display: main digit 2 is "0" and main digit 3 the L shape.
 bool isOverload(const FrameDigits& d);
 
-// Strips leading and trailing blanks and control characters.
-QString trimmedControl(const QString& s);
+// True when the text holds nothing but blanks and control characters (or nothing).
+bool isBlankText(QStringView s);
 
 } // namespace qx740

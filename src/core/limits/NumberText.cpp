@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,22 @@ namespace {
 bool isBlank(QChar c)
 {
     return c.unicode() <= 0x20;
+}
+
+// 10 to the power scale, exactly as std::pow gives it: the powers a reading's text can carry
+// are worked out once, not for every reading.
+long double powerOfTen(int scale)
+{
+    constexpr int kReach = 40;
+    static const auto kPowers = [] {
+        std::array<long double, 2 * kReach + 1> p{};
+        for (int k = -kReach; k <= kReach; ++k)
+            p[std::size_t(k + kReach)] = std::pow(10.0L, k);
+        return p;
+    }();
+    if (scale < -kReach || scale > kReach)
+        return std::pow(10.0L, scale);
+    return kPowers[std::size_t(scale + kReach)];
 }
 } // namespace
 
@@ -68,7 +85,7 @@ std::optional<long double> parseLocaleNumber(const QString& text, const QString&
     }
     if (i != end)
         return std::nullopt;
-    long double v = mantissa * std::pow(10.0L, scale);
+    long double v = mantissa * powerOfTen(scale);
     if (!std::isfinite(v))
         return std::nullopt;
     return negative ? -v : v;

@@ -16,12 +16,18 @@ QString ReadingLogTable::fieldName(int column)
 
 void ReadingLogTable::append(const LogRow& row)
 {
+    const QStringView texts[5] = {row.time, row.value, row.unit, row.value2, row.unit2};
+    append(row.no, texts);
+}
+
+void ReadingLogTable::append(std::optional<int> no, const QStringView (&texts)[5])
+{
     // A view's row index is an int; rows past that stay stored but unseen by views.
     const qsizetype n = m_store.size();
     const bool visible = n < std::numeric_limits<int>::max();
     if (visible)
         beginInsertRows({}, int(n), int(n));
-    m_store.append(row);
+    m_store.append(no, texts);
     if (visible)
         endInsertRows();
 }

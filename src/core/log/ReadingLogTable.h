@@ -20,6 +20,8 @@ public:
     static QString fieldName(int column);
 
     void append(const LogRow& row);
+    // The same from views of the five texts (time, Value, Unit, Value2, Unit2).
+    void append(std::optional<int> no, const QStringView (&texts)[5]);
     // Appends many rows with one notice to views.
     void append(const std::vector<LogRow>& rows);
     // Replaces every row by the rows of `rows`, which receives the old ones.

@@ -27,12 +27,11 @@ RecordingPolicy::Decision RecordingPolicy::offer(QStringView value, QStringView 
         m_lastLoggedKey.resize(0);
         m_lastLoggedKey.append(value).append(unit);
     }
-    const auto interval = intervalOf(m_intervalText);
-    if (!interval) {
+    if (!m_interval) {
         d.error = notAnIntegerMessage(m_intervalText);
         return d;
     }
-    m_sampleCountdown = *interval;
+    m_sampleCountdown = *m_interval;
     ++m_loggedCount;
     d.append = true;
     d.no = m_nextRecordNo++;
@@ -47,11 +46,10 @@ void RecordingPolicy::tick()
 
 QString RecordingPolicy::intervalTextChanged(const QString& text)
 {
-    m_intervalText = text;
-    const auto interval = intervalOf(text);
-    if (!interval)
+    setIntervalText(text);
+    if (!m_interval)
         return notAnIntegerMessage(text);
-    m_sampleCountdown = *interval;
+    m_sampleCountdown = *m_interval;
     return {};
 }
 

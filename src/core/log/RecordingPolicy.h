@@ -48,7 +48,11 @@ public:
     void cleared();
 
     // Sets the interval text as the controls start with it, without re-arming the countdown.
-    void setIntervalText(const QString& text) { m_intervalText = text; }
+    void setIntervalText(const QString& text)
+    {
+        m_intervalText = text;
+        m_interval = intervalOf(text);
+    }
     void setRepeat(bool on) { m_repeat = on; }
     void setIntervalEnabled(bool on) { m_intervalEnabled = on; }
     void setMaxRecords(int n) { m_maxRecords = n; }
@@ -69,6 +73,7 @@ private:
     bool m_repeat = true;
     bool m_intervalEnabled = false;
     QString m_intervalText = QStringLiteral("1");
+    std::optional<int> m_interval = 1; // m_intervalText read once, not for every reading
     int m_maxRecords = 10000;
     int m_nextRecordNo = 1;
     int m_loggedCount = 0;

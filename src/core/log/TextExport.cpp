@@ -1,6 +1,6 @@
 #include "TextExport.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace qx740::TextExport {
@@ -62,7 +62,7 @@ char* putField(char* p, QByteArrayView utf8)
 char* putLine(char* p, std::optional<int> no, const QByteArrayView (&fields)[5])
 {
     if (no) {
-        p += std::snprintf(p, 16, "%d", *no);
+        p = std::to_chars(p, p + 16, *no).ptr;
     } else {
         // An empty No would leave the line beginning with a TAB, and the import would take
         // the time for the record number.

@@ -49,8 +49,7 @@ void MeterSession::LcdDisplay415(int)
     const SegmentBits bits = SegmentBits::expand(m_lcdHex, 32);
     const FrameDigits d = decodeSegmentFrame(bits, m_panel, m_state, m_decimalPoint);
 
-    if (trimmedControl(m_state.ReadingValue).isEmpty() ||
-        trimmedControl(m_state.ReadingValue2).isEmpty()) {
+    if (isBlankText(m_state.ReadingValue) || isBlankText(m_state.ReadingValue2)) {
         emit decoderCalled(Decoder::D415);
         return;
     }
@@ -88,9 +87,8 @@ void MeterSession::LcdDisplay415(int)
     if (isOverload(d)) {
         m_panel.setBarPosition(m_profile.barOverloadPos);
     } else {
-        bool ok = false;
-        const int n = (d.D[0] + d.D[1]).toInt(&ok);
-        m_panel.setBarPosition(ok && n > 1 ? n : 1);
+        const int n = leadingDigitsValue(d, 2).value_or(0);
+        m_panel.setBarPosition(n > 1 ? n : 1);
     }
     emit decoderCalled(Decoder::D415);
 }

@@ -114,14 +114,9 @@ void MeterSession::INDataToTable()
     }
     if (!d.append)
         return;
-    LogRow row;
-    row.no = d.no;
-    row.time = timeText();
-    row.value = m_state.ReadingValue;
-    row.unit = m_state.ReadingUnit;
-    row.value2 = m_state.ReadingValue2;
-    row.unit2 = m_state.ReadingUnit2;
-    m_log.append(row);
+    const QStringView texts[5] = {timeText(), m_state.ReadingValue, m_state.ReadingUnit,
+                                  m_state.ReadingValue2, m_state.ReadingUnit2};
+    m_log.append(d.no, texts);
     m_lastLoggedNo = d.no;
     updateRecordLimitReached();
 
