@@ -56,7 +56,7 @@ constexpr PointBit kPoints[] = {
 
 // Texts of the symbols, made once over characters of static storage: a frame shares them, and
 // a copy carries no reference count.
-const QString& symbolText(const SymbolBit& s)
+const std::array<QString, std::size(kSymbols)>& symbolTexts()
 {
     static const auto kChars = [] {
         std::array<std::u16string, std::size(kSymbols)> c;
@@ -74,7 +74,7 @@ const QString& symbolText(const SymbolBit& s)
                                             qsizetype(kChars[i].size()));
         return t;
     }();
-    return kTexts[std::size_t(&s - kSymbols)];
+    return kTexts;
 }
 
 // Sets target to the digits with the points between them; the L shape in the third place
@@ -142,24 +142,26 @@ FrameDigits decodeSegmentFrame(const SegmentBits& bits, PanelModel& panel, Readi
 
     const QString* unit = &kNone;
     const QString* unit2 = nullptr; // unchanged unless a symbol of the second reading is lit
+    const auto& texts = symbolTexts();
     for (const SymbolBit& s : kSymbols) {
         const bool lit = bits.isSet(s.bit);
+        const QString& text = texts[std::size_t(&s - kSymbols)];
         switch (s.slot) {
         case UnitSlot::Label4:
         case UnitSlot::Label5:
-            panel.setCaption(s.element, lit ? symbolText(s) : kNone);
+            panel.setCaption(s.element, lit ? text : kNone);
             if (lit)
-                unit2 = &symbolText(s);
+                unit2 = &text;
             break;
         case UnitSlot::Main:
             panel.setShown(s.element, lit);
             if (lit)
-                unit = &symbolText(s);
+                unit = &text;
             break;
         case UnitSlot::Second:
             panel.setShown(s.element, lit);
             if (lit)
-                unit2 = &symbolText(s);
+                unit2 = &text;
             break;
         case UnitSlot::None:
             panel.setShown(s.element, lit);

@@ -4,13 +4,31 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace qx740 {
 
-// Called for each accepted frame, with LcdHex already holding it.
-using FrameCallback = std::function<void()>;
+// Called for each accepted frame, with LcdHex already holding it. A reference to the caller's
+// callable, valid for the call only: the session hands one over for every received byte, so it
+// must cost no copy.
+class FrameCallback
+{
+public:
+    template <typename F,
+              typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, FrameCallback>>>
+    FrameCallback(F&& f) // NOLINT: implicit, as a std::function would be
+        : m_object(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          m_call([](void* o) { (*static_cast<std::remove_reference_t<F>*>(o))(); })
+    {
+    }
+    void operator()() const { m_call(m_object); }
+
+private:
+    void* m_object;
+    void (*m_call)(void*);
+};
 
 // 14-byte frames whose bytes carry their position in the high four bits (1, 2, ... E); a byte
 // with high digit E ends a frame. LcdHex gets the frame's low digits.
