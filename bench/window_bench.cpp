@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -38,12 +37,12 @@ constexpr int kLinkFrames = 100;      // about 6 s at the meter's pace
 constexpr int kFastFrames = 20'000;   // as fast as the line takes them
 constexpr long kFrameNs = 58'333'333; // 14 bytes of 10 bits at 2400 baud
 
+// Runs the event loop for ms milliseconds, sleeping while nothing happens.
 void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double cpuSeconds()
