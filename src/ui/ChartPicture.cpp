@@ -4,6 +4,7 @@
 #include "log/TargetFile.h"
 #include "shell/Texts.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -49,12 +50,18 @@ QString writeChartPicture(TrendChart& chart, const QString& fileName)
         painter.setRenderHint(QPainter::TextAntialiasing);
         chart.drawTo(painter, target);
         painter.end();
-        QImageWriter writer(&file.device(), lower.endsWith(QLatin1String(".png")) ? "png" : "bmp");
+        // Encoded in memory first: the encoder then never meets a failing disk (the PNG
+        // library would print its own complaint), and the write is checked here alone.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, lower.endsWith(QLatin1String(".png")) ? "png" : "bmp");
         if (!writer.write(image)) {
-            // A failed write on the device says more than the image writer's own words.
-            const QString reason = file.device().error() != QFileDevice::NoError
-                                       ? file.errorString()
-                                       : writer.errorString();
+            file.cancel();
+            return failure(fileName, writer.errorString());
+        }
+        if (file.device().write(encoded) != encoded.size()) {
+            const QString reason = file.errorString();
             file.cancel();
             return failure(fileName, reason);
         }

@@ -165,6 +165,8 @@ TEST(CliHardening, FailedLogFilesAreReportedWithStatusOne)
         const CliRun r = runCli(QStringList{QStringLiteral("--replay"), file} + c.args);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.constData();
+        // Our message alone, no library's complaint before it.
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
         EXPECT_EQ(r.out.count("\r\n"), c.rowsOut) << r.out.constData();
     }
     // The device is still there: the writers wrote to it, never put a file in its place.

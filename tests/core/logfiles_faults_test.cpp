@@ -88,8 +88,19 @@ TEST(LogFileFaults, FilesThatAreNoLogFailAndKeepTheRows)
          "longer than 16 MB", true},
         {"binary bytes", "binary.txt", [](QFile& f) { f.write(binaryBytes(4 << 20)); }, "line",
          false},
+        {"binary bytes with a NUL in the first line", "program.txt",
+         [](QFile& f) {
+             f.write(QByteArray("\x7f"
+                                "ELF\x02\x01\x01\x00",
+                                8) +
+                     binaryBytes(1 << 20));
+         },
+         "not a text file", false},
+        {"a header, then NUL bytes", "padded.txt",
+         [](QFile& f) { f.write("No\tTime\r\n" + QByteArray(4096, '\0')); }, "not a text file",
+         false},
         {"a 10 GB sparse file", "sparse.txt", [](QFile& f) { f.resize(10LL << 30); },
-         "the file is empty", false},
+         "not a text file", false},
         {"a 10 GB sparse XML file", "sparse.xml", [](QFile& f) { f.resize(10LL << 30); },
          "not well-formed", false},
         {"an XML bomb", "bomb.xml", [](QFile& f) { f.write(billionLaughs()); }, "document type",

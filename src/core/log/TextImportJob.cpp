@@ -59,6 +59,7 @@ bool TextImportJob::readMore()
     if (nul >= 0) {
         m_pending.truncate(nul);
         m_eof = true;
+        m_endedAtNul = true;
     } else if (got == 0) {
         m_eof = true;
     }
@@ -107,6 +108,11 @@ bool TextImportJob::work(int maxRows)
             }
             post();
             m_consumed = m_size;
+            // The text ends at a NUL; when that leaves no row, the file was no text at all
+            // (a program, a picture, a disk image) and saying nothing would leave the user
+            // guessing.
+            if (m_rows == 0 && m_endedAtNul)
+                return fail(QStringLiteral("the file is not a text file (it holds a NUL byte)"));
             if (m_lineNumber == 0)
                 return fail(QStringLiteral("the file is empty"));
             return false;

@@ -43,6 +43,7 @@ private:
     qsizetype m_pendingPos = 0;
     qsizetype m_scanPos = 0; // where the search for the end of the line goes on
     bool m_eof = false;
+    bool m_endedAtNul = false;
     qint64 m_lineNumber = 0; // lines taken, header included
     std::vector<LogToken> m_tokens;
     std::vector<LogRow> m_batch;
