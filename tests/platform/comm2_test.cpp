@@ -37,6 +37,21 @@ struct Delivered
     QElapsedTimer clock;
 };
 
+// The port open on a raw pseudo-terminal, with what it delivers recorded.
+class PolledPort : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pty.makeRaw();
+        QString error;
+        ASSERT_TRUE(port.open(pty.name, 2400, &error)) << error.toStdString();
+    }
+    PtyPair pty;
+    SerialPortComm2 port;
+    Delivered got{port};
+};
+
 QByteArray numbered(int count)
 {
     QByteArray out;
@@ -51,14 +66,8 @@ QByteArray numbered(int count)
 // 2048 bytes, and a poll that has handed over all that waited (its last batch is short) is
 // followed by the next poll a period later, so the readings are shown at most twenty times a
 // second.
-TEST(SerialPortComm2, AFastLineComesInPolledBatchesWithNothingLost)
+TEST_F(PolledPort, AFastLineComesInPolledBatchesWithNothingLost)
 {
-    PtyPair pty;
-    pty.makeRaw();
-    SerialPortComm2 port;
-    Delivered got(port);
-    QString error;
-    ASSERT_TRUE(port.open(pty.name, 2400, &error)) << error.toStdString();
 
     // A trickle over several polls, then a burst larger than the port holds between polls.
     const QByteArray sent = numbered(20'000 + 3 * int(SerialPortComm2::kHeld));
@@ -90,14 +99,8 @@ TEST(SerialPortComm2, AFastLineComesInPolledBatchesWithNothingLost)
 
 // The far side hangs up right after sending: what had arrived is handed over before the loss
 // is told, the loss is told once, and no poll runs on the closed port.
-TEST(SerialPortComm2, BytesBeforeAHangUpAreDeliveredBeforeTheLoss)
+TEST_F(PolledPort, BytesBeforeAHangUpAreDeliveredBeforeTheLoss)
 {
-    PtyPair pty;
-    pty.makeRaw();
-    SerialPortComm2 port;
-    Delivered got(port);
-    QString error;
-    ASSERT_TRUE(port.open(pty.name, 2400, &error)) << error.toStdString();
 
     const QByteArray sent = numbered(300);
     pty.send(sent);
@@ -115,6 +118,7 @@ TEST(SerialPortComm2, BytesBeforeAHangUpAreDeliveredBeforeTheLoss)
     // Usable again on another terminal.
     PtyPair again;
     again.makeRaw();
+    QString error;
     ASSERT_TRUE(port.open(again.name, 2400, &error)) << error.toStdString();
     again.send("back");
     ASSERT_TRUE(waitFor([&] { return got.bytes.endsWith("back"); }));
