@@ -1,5 +1,7 @@
 #include "LcdPanelWidget.h"
 
+#include "SvgPicture.h"
+
 #include "decode/PanelModel.h"
 #include "decode/ReadableUnit.h"
 
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgWidget>
 
 // The pictures live in a static library, so nothing would pull their resource object in.
 static void initLcdResources()
@@ -241,7 +242,7 @@ void LcdPanelWidget::createElements()
             w->setAutoFillBackground(true);
             break;
         case Kind::Picture:
-            w = new QSvgWidget(QStringLiteral(":/lcd/%1.svg").arg(QLatin1String(place.picture)),
+            w = new SvgPicture(QStringLiteral(":/lcd/%1.svg").arg(QLatin1String(place.picture)),
                                this);
             break;
         default: {
