@@ -278,12 +278,15 @@ void LcdPanelWidget::updateElement(El e)
     QWidget* w = element(e);
     if (!w)
         return;
+    const bool shown = m_model.isShown(e);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(m_model.caption(e));
-        if (placeOf(e)->kind == Kind::Word)
+        // A hidden word is sized when it is shown: sizing loads its font, and most words are
+        // hidden when the window opens.
+        if (shown && placeOf(e)->kind == Kind::Word)
             label->adjustSize();
     }
-    w->setVisible(m_model.isShown(e));
+    w->setVisible(shown);
 }
 
 bool LcdPanelWidget::eventFilter(QObject* watched, QEvent* event)

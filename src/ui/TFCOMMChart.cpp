@@ -4,6 +4,7 @@
 #include "ChartPicture.h"
 #include "LimitPanel.h"
 #include "MagnifierPicture.h"
+#include "ToolPicture.h"
 #include "TrendChart.h"
 #include "limits/NumberText.h"
 #include "shell/Texts.h"
@@ -73,32 +74,27 @@ void TFCOMM::buildChartArea(QWidget* area)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
     connect(m_maxrecord, &QLineEdit::textChanged, this, &TFCOMM::MaxrecordChange);
 
-    QStyle* st = tools->style();
     const struct
     {
         const char* name;
         const char* hint;
         QRect r;
-        QStyle::StandardPixmap icon;
+        ToolPicture icon;
         void (TFCOMM::*handler)();
     } buttons[] = {
-        {"BtSave", "Save", {133, 12, 35, 21}, QStyle::SP_DialogSaveButton, &TFCOMM::BtSaveClick},
-        {"BtFirst",
-         "First",
-         {168, 12, 25, 22},
-         QStyle::SP_MediaSkipBackward,
-         &TFCOMM::BtFirstClick},
+        {"BtSave", "Save", {133, 12, 35, 21}, ToolPicture::Save, &TFCOMM::BtSaveClick},
+        {"BtFirst", "First", {168, 12, 25, 22}, ToolPicture::SkipBackward, &TFCOMM::BtFirstClick},
         {"BTPrevious",
          "Previous",
          {195, 12, 23, 22},
-         QStyle::SP_MediaSeekBackward,
+         ToolPicture::SeekBackward,
          &TFCOMM::BTPreviousClick},
-        {"BtNext", "Next", {267, 12, 23, 22}, QStyle::SP_MediaSeekForward, &TFCOMM::BtNextClick},
-        {"BTlast", "last", {291, 12, 25, 22}, QStyle::SP_MediaSkipForward, &TFCOMM::BTlastClick},
+        {"BtNext", "Next", {267, 12, 23, 22}, ToolPicture::SeekForward, &TFCOMM::BtNextClick},
+        {"BTlast", "last", {291, 12, 25, 22}, ToolPicture::SkipForward, &TFCOMM::BTlastClick},
     };
     for (const auto& b : buttons) {
         QToolButton* button = chartButton(tools, b.name, b.hint, b.r);
-        button->setIcon(st->standardIcon(b.icon));
+        button->setIcon(toolIcon(b.icon));
         connect(button, &QToolButton::clicked, this, b.handler);
     }
 

@@ -7,6 +7,7 @@
 #include "LogGrid.h"
 #include "RecordLimitLine.h"
 #include "SerialPortComm2.h"
+#include "ToolPicture.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -49,12 +50,12 @@ template <typename W> W* named(W* w, const char* name)
 }
 
 QToolButton* toolButton(QWidget* parent, const char* name, const char* hint, QRect r,
-                        QStyle::StandardPixmap icon)
+                        ToolPicture icon)
 {
     auto* b = named(new QToolButton(parent), name);
     b->setGeometry(r);
     b->setToolTip(QString::fromLatin1(hint));
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(toolIcon(icon));
     b->setAutoRaise(true);
     return b;
 }
@@ -200,18 +201,17 @@ void TFCOMM::buildClientArea()
             showError(error);
     });
 
-    auto* recordNew = toolButton(area, "RecordNew", "Close Data", {296, 312, 25, 21},
-                                 QStyle::SP_DialogDiscardButton);
+    auto* recordNew =
+        toolButton(area, "RecordNew", "Close Data", {296, 312, 25, 21}, ToolPicture::Discard);
     connect(recordNew, &QToolButton::clicked, this, &TFCOMM::RecordNewClick);
-    connect(toolButton(area, "OpenDataFiles", texts::kOpenHint, {318, 312, 27, 21},
-                       QStyle::SP_DialogOpenButton),
-            &QToolButton::clicked, this, &TFCOMM::SpeedButton2Click);
-    connect(toolButton(area, "saveas", texts::kSaveHint, {340, 312, 23, 21},
-                       QStyle::SP_DialogSaveButton),
+    connect(
+        toolButton(area, "OpenDataFiles", texts::kOpenHint, {318, 312, 27, 21}, ToolPicture::Open),
+        &QToolButton::clicked, this, &TFCOMM::SpeedButton2Click);
+    connect(toolButton(area, "saveas", texts::kSaveHint, {340, 312, 23, 21}, ToolPicture::Save),
             &QToolButton::clicked, this, &TFCOMM::saveasClick);
-    connect(toolButton(area, "BtPrint", texts::kPrintHint, {363, 312, 31, 21},
-                       QStyle::SP_FileDialogDetailedView),
-            &QToolButton::clicked, this, &TFCOMM::BtPrintClick);
+    connect(
+        toolButton(area, "BtPrint", texts::kPrintHint, {363, 312, 31, 21}, ToolPicture::DetailList),
+        &QToolButton::clicked, this, &TFCOMM::BtPrintClick);
 
     m_grid = new LogGrid(area);
     m_grid->setGeometry(3, 336, 398, 220);

@@ -17,10 +17,13 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryFile>
+#include <QToolButton>
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 using namespace qx740;
 using namespace qx740::test;
@@ -436,4 +439,40 @@ TEST(Window, TooLargeForAScaledScreenItSitsAtTheTopLeft)
     const QByteArray out = self.readAllStandardOutput() + self.readAllStandardError();
     EXPECT_EQ(self.exitCode(), 0) << out.constData();
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
+}
+
+TEST(Window, ToolButtonsShowTheirPicturesAtEveryScaleAndGreyWhenDisabled)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    const char* const names[] = {"RecordNew", "OpenDataFiles", "saveas", "BtPrint", "BtSave",
+                                 "BtFirst",   "BTPrevious",    "BtNext", "BTlast"};
+    std::vector<QImage> seen;
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto* button = w.findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        const QIcon icon = button->icon();
+        ASSERT_FALSE(icon.isNull());
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage image = icon.pixmap(QSize(16, 16), ratio).toImage();
+            EXPECT_EQ(image.size(), QSize(16, 16) * ratio);
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qAlpha(image.pixel(x, y)) > 128;
+            // Something to see, and not a filled square.
+            EXPECT_GT(inked, image.width() * image.height() / 10);
+            EXPECT_LT(inked, image.width() * image.height() * 9 / 10);
+        }
+        const QImage normal = icon.pixmap(QSize(16, 16)).toImage();
+        EXPECT_NE(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(), normal);
+        seen.push_back(normal);
+    }
+    // The two save buttons share a picture; every other picture is its own.
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            if (std::string_view(names[i]) != "saveas" || std::string_view(names[j]) != "BtSave") {
+                EXPECT_NE(seen[i], seen[j]) << names[i] << " and " << names[j];
+            }
+        }
 }
