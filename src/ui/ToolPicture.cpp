@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -21,18 +20,13 @@ void drawPicture(QPainter& p, ToolPicture picture)
         p.setBrush(QColor(150, 150, 150));
         p.drawRoundedRect(QRectF(3.5, 2.5, 9, 2), 0.6, 0.6); // lid
         p.drawRect(QRectF(6.5, 1.2, 3, 1.3));                // handle
-        QPainterPath body;
-        body.moveTo(4, 5);
-        body.lineTo(12, 5);
-        body.lineTo(11.2, 15);
-        body.lineTo(4.8, 15);
-        body.closeSubpath();
+        const QPolygonF body({{4, 5}, {12, 5}, {11.2, 15}, {4.8, 15}});
         QLinearGradient shade(4, 0, 12, 0);
         shade.setColorAt(0, QColor(120, 120, 120));
         shade.setColorAt(0.4, QColor(185, 185, 185));
         shade.setColorAt(1, QColor(110, 110, 110));
         p.setBrush(shade);
-        p.drawPath(body);
+        p.drawPolygon(body);
         p.setPen(QPen(QColor(85, 85, 85), 0.7));
         for (double x : {6.5, 8.0, 9.5})
             p.drawLine(QPointF(x, 6.5), QPointF(x, 13.5));
@@ -41,26 +35,14 @@ void drawPicture(QPainter& p, ToolPicture picture)
     case ToolPicture::Open: { // a folder, its front flap opened towards the viewer
         p.setPen(QPen(QColor(140, 90, 20), 0.8));
         p.setBrush(QColor(205, 140, 50));
-        QPainterPath back;
-        back.moveTo(1.5, 3.5);
-        back.lineTo(6, 3.5);
-        back.lineTo(7.5, 5);
-        back.lineTo(13.5, 5);
-        back.lineTo(13.5, 14);
-        back.lineTo(1.5, 14);
-        back.closeSubpath();
-        p.drawPath(back);
+        const QPolygonF back({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {13.5, 5}, {13.5, 14}, {1.5, 14}});
+        p.drawPolygon(back);
         QLinearGradient front(0, 7, 0, 14);
         front.setColorAt(0, QColor(250, 200, 100));
         front.setColorAt(1, QColor(225, 160, 60));
         p.setBrush(front);
-        QPainterPath flap;
-        flap.moveTo(3.5, 7.5);
-        flap.lineTo(15.5, 7.5);
-        flap.lineTo(13.5, 14);
-        flap.lineTo(1.5, 14);
-        flap.closeSubpath();
-        p.drawPath(flap);
+        const QPolygonF flap({{3.5, 7.5}, {15.5, 7.5}, {13.5, 14}, {1.5, 14}});
+        p.drawPolygon(flap);
         break;
     }
     case ToolPicture::Save: { // a floppy disk
@@ -69,14 +51,8 @@ void drawPicture(QPainter& p, ToolPicture picture)
         blue.setColorAt(0, QColor(80, 130, 210));
         blue.setColorAt(1, QColor(30, 75, 160));
         p.setBrush(blue);
-        QPainterPath disk;
-        disk.moveTo(1.5, 1.5);
-        disk.lineTo(13, 1.5);
-        disk.lineTo(14.5, 3);
-        disk.lineTo(14.5, 14.5);
-        disk.lineTo(1.5, 14.5);
-        disk.closeSubpath();
-        p.drawPath(disk);
+        const QPolygonF disk({{1.5, 1.5}, {13, 1.5}, {14.5, 3}, {14.5, 14.5}, {1.5, 14.5}});
+        p.drawPolygon(disk);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(3.5, 2, 9, 5.5)); // label
@@ -111,12 +87,8 @@ void drawPicture(QPainter& p, ToolPicture picture)
         p.setBrush(QColor(40, 40, 40));
         const double left = bar ? 1.5 : 2.5;
         for (double x : {left, left + 5.5}) {
-            QPainterPath head;
-            head.moveTo(x, 3.5);
-            head.lineTo(x + 5.5, 8);
-            head.lineTo(x, 12.5);
-            head.closeSubpath();
-            p.drawPath(head);
+            const QPolygonF head({{x, 3.5}, {x + 5.5, 8}, {x, 12.5}});
+            p.drawPolygon(head);
         }
         if (bar)
             p.drawRect(QRectF(12.5, 3.5, 2, 9));
