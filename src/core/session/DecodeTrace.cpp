@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -53,7 +54,7 @@ public:
         m_p += n;
     }
     template <std::size_t N> void put(const char (&s)[N]) { put(s, qsizetype(N - 1)); }
-    // Where the next byte goes; the caller has made room and moves it with advance().
+    // Where the next byte goes; the caller has made room and moves on with setAt().
     char* at() { return m_p; }
     void setAt(char* p) { m_p = p; }
 
@@ -165,18 +166,8 @@ void appendString(LineWriter& w, std::string_view s)
 
 void appendInteger(LineWriter& w, long long v)
 {
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* p = end;
-    unsigned long long u =
-        v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    do {
-        *--p = char('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (v < 0)
-        *--p = '-';
-    w.put(p, end - p);
+    w.room(20); // "-9223372036854775808"
+    w.setAt(std::to_chars(w.at(), w.at() + 20, v).ptr);
 }
 
 void appendNumber(LineWriter& w, double d)
