@@ -87,25 +87,31 @@ TEST_F(CliFiles, ImportAndExportConvertWithoutASource)
     EXPECT_EQ(readFile(path("d.txt")), textLog(5) + textLog(2, 100).mid(kHeader.size()));
 }
 
-TEST_F(CliFiles, AFailedImportIsReportedAndTheRunGoesOnToExitOne)
+TEST_F(CliFiles, AFailedImportStopsTheRunAndWritesNothing)
 {
     writeFile(path("a.txt"), textLog(3));
     writeFile(path("bad.txt"), kHeader + "7 a\r\n8 a b c d e f\r\n9 z\r\n");
-    const CliRun r = runCli({QStringLiteral("--import"), path("a.txt"), QStringLiteral("--import"),
-                             path("bad.txt"), QStringLiteral("--import"), path("missing.txt"),
-                             QStringLiteral("--export"), path("out.txt")});
-    EXPECT_EQ(r.exitCode, 1);
-    const QList<QByteArray> errors = r.err.trimmed().split('\n');
-    QList<QByteArray> ours;
-    for (const QByteArray& e : errors)
-        if (e.contains("Failed to Load File!"))
-            ours << e;
-    ASSERT_EQ(ours.size(), 2) << r.err.constData();
-    EXPECT_TRUE(ours[0].contains(path("bad.txt").toUtf8()));
-    EXPECT_TRUE(ours[0].contains("line 3")) << ours[0].constData();
-    EXPECT_TRUE(ours[1].contains(path("missing.txt").toUtf8()));
-    // The rows before the failing line stay, and the export still happens.
-    EXPECT_EQ(readFile(path("out.txt")), textLog(3) + "7\ta\tNULL\tNULL\tNULL\tNULL\r\n");
+    const QByteArray good = textLog(40);
+    for (const char* failing : {"bad.txt", "missing.txt"}) {
+        SCOPED_TRACE(failing);
+        writeFile(path("out.txt"), good);
+        const CliRun r =
+            runCli({QStringLiteral("--import"), path("a.txt"), QStringLiteral("--import"),
+                    path(failing), QStringLiteral("--export"), path("out.txt"),
+                    QStringLiteral("--report"), path("r.pdf")});
+        EXPECT_EQ(r.exitCode, 1);
+        const QList<QByteArray> errors = r.err.trimmed().split('\n');
+        ASSERT_EQ(errors.size(), 1) << r.err.constData();
+        EXPECT_TRUE(errors[0].contains("Failed to Load File!"));
+        EXPECT_TRUE(errors[0].contains(path(failing).toUtf8()));
+        // The target keeps its bytes, and nothing else is written.
+        EXPECT_EQ(readFile(path("out.txt")), good);
+        EXPECT_FALSE(QFile::exists(path("r.pdf")));
+    }
+    // The line where reading stopped is named.
+    const CliRun r = runCli(
+        {QStringLiteral("--import"), path("bad.txt"), QStringLiteral("--export"), path("o2.txt")});
+    EXPECT_TRUE(r.err.contains("line 3")) << r.err.constData();
 
     // A failed export: the error names the file, exit 1.
     const CliRun e = runCli({QStringLiteral("--import"), path("a.txt"), QStringLiteral("--export"),

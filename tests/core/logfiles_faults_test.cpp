@@ -117,6 +117,23 @@ TEST(LogFileFaults, FilesThatAreNoLogFailAndKeepTheRows)
          "longer than 16 MB", true},
         {"binary bytes as XML", "binary.xml", [](QFile& f) { f.write(binaryBytes(1 << 20)); },
          "not well-formed", false},
+        // The XML reader compares each attribute with every other: a million would take hours.
+        {"a row of a million attributes", "attributes.xml",
+         [](QFile& f) {
+             const QByteArray whole = packet("");
+             f.write(whole.left(whole.indexOf("</ROWDATA>")) + "<ROW");
+             for (int i = 0; i < 1'000'000; ++i)
+                 f.write(" a" + QByteArray::number(i) + "=\"\"");
+             f.write("/></ROWDATA></DATAPACKET>");
+         },
+         "more than 64 attributes", false},
+        // Each open element costs the reader memory: a million deep would take hundreds of MB.
+        {"elements nested a million deep", "deep.xml",
+         [](QFile& f) {
+             f.write("<DATAPACKET>");
+             f.write(QByteArray("<a>").repeated(1'000'000));
+         },
+         "nested more than 16 deep", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

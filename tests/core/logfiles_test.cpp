@@ -157,10 +157,14 @@ TEST_F(Files, TextImportCases)
         std::vector<std::string> rows;
     } cases[] = {
         {"header dropped even with data", "1 a b\r\n2 c d\r\n", Done, {"2|c|d|||"}},
-        {"CR LF, lone CR, lone LF, no final break",
-         "h\r\n1 a\r2 b\n3 c\r\n\r\n4 d",
+        {"CR LF, lone CR, lone LF, a whole last row without break",
+         "h\r\n1 a\r2 b\n3 c\r\n\r\n4 t v u v2 u2",
          Done,
-         {"1|a||||", "2|b||||", "3|c||||", "4|d||||"}},
+         {"1|a||||", "2|b||||", "3|c||||", "4|t|v|u|v2|u2"}},
+        {"cut inside the last row: the whole rows stay, the part is refused",
+         "h\r\n1 a\r\n2 t v u v2 u2\r\n3 t v",
+         Failed,
+         {"1|a||||", "2|t|v|u|v2|u2"}},
         {"runs of separators",
          "h\r\n \t 5 \t\t 12:00:00   1.2\x01m|s \r\n",
          Done,
@@ -186,7 +190,7 @@ TEST_F(Files, TextImportCases)
         {"header only", "No\tTime\tValue\tUnit\tValue2\tUnit2\r\n", Done, {}},
         {"header without line break", "No Time", Done, {}},
         {"empty file", "", Failed, {}},
-        {"NUL ends the text", "h\r\n1 a\r\n2 b\0\r\n3 c\r\n", Done, {"1|a||||", "2|b||||"}},
+        {"NUL stops the import", "", Failed, {"1|a||||"}},
         {"NUL first: no line at all", QByteArray("\0h\r\n1 a\r\n", 10), Failed, {}},
         {"blank lines add nothing", "h\r\n\r\n \t \r\n1 a\r\n", Done, {"1|a||||"}},
         {"texts cut to 20 characters",
@@ -199,7 +203,7 @@ TEST_F(Files, TextImportCases)
         table.clear();
         // The NUL cases need their bytes whole.
         QByteArray bytes = c.bytes;
-        if (std::string_view(c.name) == "NUL ends the text")
+        if (std::string_view(c.name) == "NUL stops the import")
             bytes = QByteArray("h\r\n1 a\r\n2 b\0\r\n3 c\r\n", 19);
         writeFile(path("in.txt"), bytes);
         QString error;

@@ -275,6 +275,29 @@ TEST_F(Link, ConnectConfiguresTheCableAttachesAndDisconnectDetaches)
     EXPECT_TRUE(link.history().isEmpty());
 }
 
+TEST_F(Link, AReadErrorWhileConnectedReleasesUsbConnectAndSaysWhy)
+{
+    bus.plug(cableInfo());
+    link.clickUsbCon(true);
+    ASSERT_TRUE(link.toggles().isDown(Toggle::USBCon));
+    bus.sendReadError(cable, 5, QStringLiteral("Input/output error"));
+    EXPECT_EQ(link.history().last(), QStringLiteral("READ ERROR: Input/output error (5)"));
+    EXPECT_FALSE(link.toggles().isDown(Toggle::USBCon));
+    EXPECT_FALSE(bus.isAttached(cable));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Input/output error"))) << told[0].toStdString();
+
+    // The user can connect again, and the readings flow.
+    told.clear();
+    link.clickUsbCon(true);
+    EXPECT_TRUE(link.toggles().isDown(Toggle::USBCon));
+    EXPECT_TRUE(bus.isAttached(cable));
+    send(cable, reportsOf(frame));
+    send(cable, {kEmptyReport});
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(told.isEmpty());
+}
+
 TEST_F(Link, ConnectWithoutCableOrWithoutAccessTellsTheUserAndReleases)
 {
     link.clickUsbCon(true);

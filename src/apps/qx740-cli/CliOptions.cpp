@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include "limits/NumberText.h"
+#include "shell/QuotedInput.h"
 
 #include <cmath>
 #include <limits>
@@ -81,34 +82,37 @@ QString helpText()
         "Log files:\n"
         "  --import FILE        load FILE into the log before the first byte, as \"Open old data\n"
         "                       files\" does (repeatable, in order): FILE.xml replaces the rows,\n"
-        "                       any other name is read as text and appended. A failure prints\n"
-        "                       \"Failed to Load File!\", keeps the rows read before it, and the\n"
-        "                       run goes on to exit 1\n"
+        "                       any other name is read as text and appended. A file that is\n"
+        "                       not read whole prints \"Failed to Load File!\" with the line\n"
+        "                       and the reason, and the run ends with status 1 before it\n"
+        "                       writes anything (no export, report, chart or autosave)\n"
         "  --export FILE        at the end, write the whole log as Record > Save does: XML for\n"
         "                       names ending in .xml, tab-separated text otherwise (.xls added\n"
         "                       to a name without extension). With no source the run only\n"
         "                       converts: qx740-cli --import a.txt --export a.xml\n"
         "  --autosave FILE      append every logged row to FILE as it is logged (the header\n"
-        "                       first when FILE is new or empty)\n"
+        "                       first when FILE is new or empty). An existing FILE must be a\n"
+        "                       text log (an XML log or another file is refused); a last line\n"
+        "                       without its line end gets one before the first row\n"
         "  --report FILE.pdf    at the end, write the TEST DATA REPORT of the log as PDF\n"
+        "\n"
+        "Files (--export, --report, --chart, --record-raw) are written to a temporary file\n"
+        "beside FILE that replaces it only once complete and synced: a failure (a full disk)\n"
+        "leaves an existing FILE as it was and names the system's reason. A FILE that is a\n"
+        "device or a named pipe (/dev/stdout, a FIFO) is written directly, every write\n"
+        "checked, and gets no extension.\n"
         "\n"
         "Errors go to standard error with a non-zero exit status (2: bad arguments, 1: "
         "failure).\n"
-        "A failed write to standard output (disk full, output closed) ends the run with\n"
-        "status 1; the rows written before it stay.\n");
+        "A failed write to standard output (disk full, output closed, a reader that went away\n"
+        "as with | head) is said once on standard error; a replay is still read to its end and\n"
+        "a live run stops, then the export, report and chart of every row logged are written\n"
+        "and the run ends with status 1.\n");
 }
 
 QString shownArgument(const QString& value)
 {
-    constexpr qsizetype kShown = 40;
-    QString shown = value.left(kShown);
-    // A line break or other control character would split the one-line message.
-    for (QChar& c : shown)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char('?');
-    if (value.size() > kShown)
-        shown += QStringLiteral("...");
-    return shown;
+    return quotedInput(value);
 }
 
 namespace {
@@ -153,6 +157,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
         } else if (a == QLatin1String("--replay-usb")) {
             if (!value(&o.replayUsb))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
+            if (o.replayUsb.isEmpty())
+                return fail(QStringLiteral("%1 needs a file name").arg(a));
             if (o.replayUsb.size() > kLongestValue)
                 return fail(QStringLiteral("%1: longer than %2 characters: %3")
                                 .arg(a)
@@ -176,8 +182,11 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             if (v.isEmpty() &&
                 (a == QLatin1String("--import") || a == QLatin1String("--export") ||
                  a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
-                 a == QLatin1String("--record-raw")))
+                 a == QLatin1String("--record-raw") || a == QLatin1String("--replay") ||
+                 a == QLatin1String("--chart")))
                 return fail(QStringLiteral("%1 needs a file name").arg(a));
+            if (v.isEmpty() && a == QLatin1String("--port"))
+                return fail(QStringLiteral("--port needs a device name"));
             // No value of the tool's options comes near this; a file name longer than the
             // system takes would only be echoed back whole by the failure to open it.
             if (v.size() > kLongestValue)
@@ -247,9 +256,14 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                 o.maxRecords = v.toInt();
             } else if (a == QLatin1String("--page-size")) {
                 // Below 1 is refused when applied, by the same rule as the window's edit.
-                if (!parseInteger(v))
+                const auto size = parseInteger(v);
+                if (!size)
                     return fail(QStringLiteral("--page-size %1: %2")
                                     .arg(shownArgument(v), notAnIntegerMessage(shownArgument(v))));
+                if (*size < 1)
+                    return fail(QStringLiteral("--page-size %1: a page of the chart must hold at "
+                                               "least 1 point")
+                                    .arg(shownArgument(v)));
                 o.pageSize = v;
             } else if (a == QLatin1String("--chart")) {
                 const QString lower = v.toLower();
@@ -280,6 +294,9 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
     if (sources == 0 && o.exportFile.isEmpty() && o.reportFile.isEmpty())
         return fail(QStringLiteral("give one of --port DEVICE, --demo, --replay FILE, --usb and "
                                    "--replay-usb FILE (or --export or --report to convert files)"));
+    if (!o.chart.isEmpty() && sources == 0)
+        return fail(QStringLiteral("--chart needs a meter source (--port, --demo, --replay, --usb "
+                                   "or --replay-usb): a converted file has no chart"));
     if (o.duration && o.port.isEmpty() && !o.demo && !o.usb)
         return fail(QStringLiteral("--duration applies only to --port, --demo and --usb"));
     if (!o.recordRaw.isEmpty() && o.port.isEmpty() && !o.usb)

@@ -35,10 +35,13 @@ bool LogFileOptions::beforeRun(MeterSession& session)
 {
     for (const QString& file : m_options.imports) {
         const auto job = LogFiles::importJob(session.log(), file);
+        // A file not read whole stops the run before anything is written: an export of a
+        // partial log over a good file would cost that file.
         if (job->run() != LogFileJob::Status::Done) {
             m_error(QLatin1String(texts::kFailedToLoad) + QLatin1Char(' ') +
                     LogFiles::loadFailedDetail(file, job->errorString()));
             m_status = 1;
+            return false;
         }
     }
     if (m_options.autosaveFile.isEmpty())

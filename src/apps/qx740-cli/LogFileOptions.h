@@ -16,7 +16,8 @@ namespace qx740::cli {
 
 // The log-file options of a run: --import before the first byte, --autosave during the run,
 // --export and --report at its end. Failures go to standard error through `error` and make
-// the run's status 1; the run goes on.
+// the run's status 1. A failed import or autosave ends the run before it starts; a failed
+// export or report does not keep the other from being written.
 class LogFileOptions
 {
 public:
@@ -26,7 +27,7 @@ public:
     // True when the command line asks for a report: the tool then needs a GUI application.
     static bool wantsReport(int argc, char* argv[]);
 
-    // Imports the files and starts the autosave; false when the autosave cannot start.
+    // Imports the files and starts the autosave; false when an import or the autosave failed.
     bool beforeRun(MeterSession& session);
     // Writes the export and the report; the run's status (0 or 1) counting every failure.
     int afterRun(MeterSession& session);

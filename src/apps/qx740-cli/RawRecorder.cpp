@@ -2,11 +2,16 @@
 
 namespace qx740::cli {
 
+RawRecorder::RawRecorder() = default;
+RawRecorder::~RawRecorder() = default;
+
 bool RawRecorder::open(const QString& fileName, QString* error)
 {
-    m_file.setFileName(fileName);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(fileName, m_file.errorString());
+    m_fileName = fileName;
+    m_file = std::make_unique<TargetFile>(fileName);
+    if (!m_file->open()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(fileName, m_file->errorString());
+        m_file.reset();
         return false;
     }
     return true;
@@ -14,11 +19,9 @@ bool RawRecorder::open(const QString& fileName, QString* error)
 
 void RawRecorder::write(const char* data, qsizetype count)
 {
-    if (!m_file.isOpen() || !m_failure.isEmpty())
-        return;
-    if (m_file.write(data, count) != count)
-        m_failure =
-            QStringLiteral("cannot write %1: %2").arg(m_file.fileName(), m_file.errorString());
+    // A failed write is kept by the file and refuses every later one.
+    if (m_file)
+        m_file->device().write(data, count);
 }
 
 void RawRecorder::writeReport(const unsigned char* data, qsizetype count)
@@ -30,11 +33,13 @@ void RawRecorder::writeReport(const unsigned char* data, qsizetype count)
 
 bool RawRecorder::close(QString* error)
 {
-    m_file.close();
-    if (m_failure.isEmpty())
+    if (!m_file)
         return true;
-    *error = m_failure;
-    return false;
+    const bool ok = m_file->commit();
+    if (!ok)
+        *error = QStringLiteral("cannot write %1: %2").arg(m_fileName, m_file->errorString());
+    m_file.reset();
+    return ok;
 }
 
 } // namespace qx740::cli

@@ -30,8 +30,7 @@ void writeErr(const QString& message)
 } // namespace
 
 int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface* chart,
-                 const SessionSetup& setup, const SessionFinish& finish,
-                 const std::function<bool()>& stopped)
+                 const SessionSetup& setup, const SessionFinish& finish)
 {
     QFile in;
     const bool opened = o.replayUsb == QLatin1String("-")
@@ -62,7 +61,7 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
     // Line by line, so a long capture or a pipe never waits in memory; a line longer than
     // any report line could be is refused rather than gathered without end.
     constexpr qint64 kLongestLine = 64 * 1024;
-    for (int lineNo = 1; !gaveUp && !stopped(); ++lineNo) {
+    for (int lineNo = 1; !gaveUp; ++lineNo) {
         QByteArray line = in.readLine(kLongestLine + 2);
         if (line.isEmpty())
             break; // the end of the input (or a read error, which ends it as well)
@@ -117,9 +116,9 @@ int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decima
     MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock, chart);
     QElapsedTimer elapsed;
     elapsed.start();
-    if (!setup(session, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; }))
-        return 2;
 
+    // The cable first: no header or row goes out for a run that cannot read a meter. Its
+    // reports reach the session only once the event loop runs, after the setup below.
     UsbLink link(session, o.recordRaw.isEmpty() ? bus : recordingBus);
     int status = 0;
     bool running = false;
@@ -131,6 +130,8 @@ int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decima
     });
     link.clickUsbCon(true);
     if (link.toggles().isDown(Toggle::USBCon)) {
+        if (!setup(session, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; }))
+            return 2;
         running = true;
         runLiveLoop(app, session, o.duration);
         status = std::max(status, finish(session));

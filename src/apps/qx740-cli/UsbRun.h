@@ -24,13 +24,14 @@ using SessionSetup =
 using SessionFinish = std::function<int(qx740::MeterSession& session)>;
 
 // --replay-usb: recorded input reports through the same link as "USB Connect" on a virtual
-// clock; chart (may be null) is the session's chart. It ends early when stopped() says so (the
-// output failed). Returns the exit status.
+// clock; chart (may be null) is the session's chart. The recording is read to its end even
+// when the output fails, so that the files written at the end hold every row. Returns the
+// exit status.
 int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface* chart,
-                 const SessionSetup& setup, const SessionFinish& finish,
-                 const std::function<bool()>& stopped);
+                 const SessionSetup& setup, const SessionFinish& finish);
 
 // --usb: the machine's USB interface cable, until a signal, --duration, or the link gives up.
+// The cable is connected before anything is written: without it the run prints nothing.
 // With --record-raw every input report is also written to that file, in the --replay-usb
 // format.
 int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decimalPoint,

@@ -24,6 +24,7 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -201,9 +202,11 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
     const bool regular = ::fstat(in.handle(), &st) == 0 && S_ISREG(st.st_mode);
     flushEachLine = false;
     QByteArray chunk(1 << 16, Qt::Uninitialized);
-    // read(2) itself: QFile would wait until the whole piece has come.
+    // read(2) itself: QFile would wait until the whole piece has come. A failed standard output
+    // does not stop the replay: the capture is read to its end, so that the export, the report
+    // and the chart written after it hold every row.
     int status = 0;
-    while (!outputFailed) {
+    for (;;) {
         if (!regular)
             flushOut();
         const ssize_t n = ::read(in.handle(), chunk.data(), std::size_t(chunk.size()));
@@ -375,8 +378,7 @@ int run(int argc, char* argv[])
         const int status =
             options->usb
                 ? cli::runUsbLive(app, *options, decimalPoint, chart.surface(), setup, finish)
-                : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish,
-                                    [] { return outputFailed; });
+                : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish);
         return filesFailed ? 1 : status;
     }
     if (options->port.isEmpty() && !options->demo)
@@ -389,6 +391,9 @@ int run(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     holdStandardDescriptors();
+    // A reader that went away (| head) is an output failure like a full disk: the run still
+    // writes its files and says why it ends, rather than dying silently of the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const int status = run(argc, argv);
     flushOut();
     // Bad arguments keep their status; any other run whose output failed ends with 1.

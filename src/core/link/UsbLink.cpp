@@ -196,6 +196,14 @@ void UsbLink::HidCtlDeviceDataError(int code, const QString& text)
 {
     addHistory(QString::fromLatin1(texts::kReadError)
                    .arg(text, QString::number(uint(code), 16).toUpper()));
+    // The reader ends after a failed read: as when the cable is pulled out, "USB Connect"
+    // comes back up and the user hears why the readings stopped.
+    if (!m_toggles.isDown(Toggle::USBCon))
+        return;
+    m_toggles.setDown(Toggle::USBCon, false);
+    if (m_selectedDevice)
+        m_selectedDevice->detach();
+    emit information(QString::fromLatin1(texts::kUsbReadFailed).arg(text));
 }
 
 void UsbLink::onUsbSilence()

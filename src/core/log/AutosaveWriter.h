@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QObject>
 #include <QString>
 
@@ -18,12 +17,14 @@ public:
     explicit AutosaveWriter(MeterSession& session, QObject* parent = nullptr);
     ~AutosaveWriter() override;
 
-    // Opens the file for appending (the header first when it is new or empty) and starts.
-    // On failure returns false and sets *error to the reason.
+    // Opens the file for appending and starts. A new or empty file gets the header first; an
+    // existing one must be a text log of this program (an XML log or any other file is
+    // refused) and gets a line end first when its last line lacks one. On failure returns
+    // false and sets *error to the reason.
     bool start(const QString& fileName, QString* error);
     // Stops appending and closes the file.
     void stop();
-    bool isActive() const { return m_file.isOpen(); }
+    bool isActive() const { return m_fd >= 0; }
     const QString& fileName() const { return m_fileName; }
 
 signals:
@@ -33,9 +34,10 @@ signals:
 private:
     void rowLogged();
     bool write(const QByteArray& bytes);
+    bool checkEnd(QString* error);
 
     MeterSession& m_session;
-    QFile m_file;
+    int m_fd = -1;
     QString m_fileName;
     QString m_reason; // why the last write failed
     qint64 m_lastSyncMs = 0;

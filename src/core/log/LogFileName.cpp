@@ -1,5 +1,6 @@
 #include "LogFileName.h"
 
+#include "TargetFile.h"
 #include "shell/Texts.h"
 
 namespace qx740::LogFileName {
@@ -20,7 +21,9 @@ bool isXml(const QString& fileName)
 
 QString withDefaultExtension(const QString& fileName)
 {
-    if (fileName.isEmpty() || !extension(fileName).isEmpty())
+    // A device or a pipe is written as it is named: /dev/stdout must not become a new file
+    // called /dev/stdout.xls.
+    if (fileName.isEmpty() || !extension(fileName).isEmpty() || isDeviceOrPipe(fileName))
         return fileName;
     return fileName + QLatin1Char('.') + QLatin1String(texts::kDefaultExtension);
 }

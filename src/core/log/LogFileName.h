@@ -10,7 +10,8 @@ QString extension(const QString& fileName);
 // True when the log is written and read as XML: the extension is ".xml", in lower case only
 // (a name ending in ".XML" is text).
 bool isXml(const QString& fileName);
-// The name with ".xls" appended when it has no extension, as the save dialog completes it.
+// The name with ".xls" appended when it has no extension, as the save dialog completes it;
+// the name of an existing device or named pipe stays as it is.
 QString withDefaultExtension(const QString& fileName);
 
 } // namespace qx740::LogFileName

@@ -26,6 +26,9 @@ class LogStore
 {
 public:
     static constexpr int kTextLimit = 20; // characters kept of each text field
+    // The most rows a log holds: the largest record limit. An import that would go past it
+    // is refused.
+    static constexpr qsizetype kMostRows = 10'000'000;
     enum Field { No, Time, Value, Unit, Value2, Unit2, FieldCount };
 
     LogStore();

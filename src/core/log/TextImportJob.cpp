@@ -1,6 +1,7 @@
 #include "TextImportJob.h"
 
 #include "ReadingLogTable.h"
+#include "shell/QuotedInput.h"
 
 namespace qx740 {
 
@@ -101,10 +102,25 @@ bool TextImportJob::work(int maxRows)
                 readBlock = true;
                 continue;
             }
-            if (end > m_pendingPos &&
-                !takeLine(QByteArrayView(data + m_pendingPos, end - m_pendingPos))) {
-                post();
-                return false;
+            // The last line has no line end. Cut at a NUL, or with fewer than the six fields
+            // every exported row has, it is the start of a row whose rest is missing (a file
+            // cut short, or truncated while it was read): it is not taken as a row.
+            if (end > m_pendingPos) {
+                const QByteArrayView last(data + m_pendingPos, end - m_pendingPos);
+                if (!m_endedAtNul && m_lineNumber > 0) {
+                    tokenizeLogLine(last, m_tokens);
+                    if (!m_tokens.empty() && m_tokens.size() < LogStore::FieldCount) {
+                        post();
+                        return fail(QStringLiteral("reading stopped at line %1: it ends after "
+                                                   "%2 of the six fields (the file is cut short)")
+                                        .arg(m_lineNumber + 1)
+                                        .arg(m_tokens.size()));
+                    }
+                }
+                if (!m_endedAtNul && !takeLine(last)) {
+                    post();
+                    return false;
+                }
             }
             post();
             m_consumed = m_size;
@@ -113,6 +129,11 @@ bool TextImportJob::work(int maxRows)
             // guessing.
             if (m_rows == 0 && m_endedAtNul)
                 return fail(QStringLiteral("the file is not a text file (it holds a NUL byte)"));
+            // Otherwise the rows before the NUL are whole; what follows it is not read.
+            if (m_endedAtNul)
+                return fail(QStringLiteral("reading stopped at line %1: it holds a NUL byte, "
+                                           "which no log text has")
+                                .arg(m_lineNumber + 1));
             if (m_lineNumber == 0)
                 return fail(QStringLiteral("the file is empty"));
             return false;
@@ -147,7 +168,7 @@ bool TextImportJob::takeLine(QByteArrayView line)
         if (!row.no)
             return fail(QStringLiteral("line %1 begins with \"%2\", not a record number")
                             .arg(m_lineNumber)
-                            .arg(QString::fromUtf8(m_tokens[0].text.left(40))));
+                            .arg(quotedInput(m_tokens[0].text)));
     }
     QString* fields[] = {&row.time, &row.value, &row.unit, &row.value2, &row.unit2};
     for (std::size_t i = 1; i < m_tokens.size(); ++i) {
@@ -155,6 +176,13 @@ bool TextImportJob::takeLine(QByteArrayView line)
         if (!isNullToken(m_tokens[i]))
             *fields[i - 1] = LogStore::textOf(m_tokens[i].text);
     }
+    // The log never holds more rows than the largest record limit lets it log.
+    if (m_table.size() + qsizetype(m_batch.size()) >= LogStore::kMostRows)
+        return fail(QStringLiteral("line %1 would be row %2 of the log, which holds at most "
+                                   "%3 rows")
+                        .arg(m_lineNumber)
+                        .arg(m_table.size() + qsizetype(m_batch.size()) + 1)
+                        .arg(LogStore::kMostRows));
     m_batch.push_back(std::move(row));
     ++m_rows;
     return true;

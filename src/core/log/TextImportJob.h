@@ -14,10 +14,11 @@ namespace qx740 {
 class ReadingLogTable;
 
 // Appends the rows of a log text file to the log: the file is read in blocks and split into
-// lines at CR LF, a lone CR or a lone LF (a NUL byte ends the text); the first line is a header
-// and is dropped; every further line with tokens becomes a row. A line that does not fit (a
-// seventh token, a first token that is not a whole number) stops the import there; the rows
-// of the lines before it stay.
+// lines at CR LF, a lone CR or a lone LF; the first line is a header and is dropped; every
+// further line with tokens becomes a row. A line that does not fit (a seventh token, a first
+// token that is not a whole number, a row past the most a log holds), a NUL byte, or a last
+// line without line end that has fewer than six fields (a file cut short) stops the import
+// there with the line's number and the reason; the rows of the whole lines before it stay.
 class TextImportJob : public LogFileJob
 {
 public:

@@ -2,12 +2,17 @@
 
 #include "ReadingLogTable.h"
 #include "XmlDataPacket.h"
+#include "shell/QuotedInput.h"
 
 namespace qx740 {
 
 namespace {
 constexpr qint64 kBlockBytes = 1 << 20;
+// A row has seven attributes at most; the data set's own writer adds none beyond these.
+constexpr int kMostAttributes = 64;
 constexpr qint64 kLongestPiece = 16 << 20;
+// A data packet nests four deep; more than this is no log.
+constexpr int kDeepest = 16;
 
 // Row states of the data set's change log.
 constexpr int kOriginal = 1; // the row as it was before a change that follows it
@@ -28,7 +33,7 @@ bool isTextType(const QString& t)
 } // namespace
 
 XmlImportJob::XmlImportJob(ReadingLogTable& table, const QString& fileName)
-    : LogFileJob(fileName), m_table(table), m_file(fileName)
+    : LogFileJob(fileName), m_table(table), m_file(fileName), m_scanner(kMostAttributes)
 {
 }
 
@@ -58,7 +63,11 @@ bool XmlImportJob::work(int maxRows)
         case QXmlStreamReader::EntityReference:
             return fail(QStringLiteral("the file refers to an entity, which is refused"));
         case QXmlStreamReader::StartElement:
-            ++m_depth;
+            if (++m_depth > kDeepest)
+                return fail(QStringLiteral("line %1: elements are nested more than %2 deep, "
+                                           "which no log is")
+                                .arg(m_reader.lineNumber())
+                                .arg(kDeepest));
             if (!startElement())
                 return false;
             break;
@@ -69,8 +78,7 @@ bool XmlImportJob::work(int maxRows)
             break;
         case QXmlStreamReader::Invalid:
             // The reader is fed in large blocks, which is faster than letting it read the file.
-            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError &&
-                !m_file.atEnd()) {
+            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && !m_eof) {
                 // The reader parses an unfinished piece again with every block: a piece that
                 // never ends (no log row comes near this) would cost time without end.
                 if (m_fedSinceToken >= kLongestPiece)
@@ -79,9 +87,19 @@ bool XmlImportJob::work(int maxRows)
                 // One block per call, so that the caller gets its turn between blocks.
                 if (fedBlock)
                     return true;
+                // A pipe gives what it has: only a read of nothing is its end.
                 const QByteArray block = m_file.read(kBlockBytes);
-                if (block.isEmpty() && m_file.error() != QFileDevice::NoError)
-                    return fail(m_file.errorString());
+                if (block.isEmpty()) {
+                    if (m_file.error() != QFileDevice::NoError)
+                        return fail(m_file.errorString());
+                    m_eof = true;
+                    break;
+                }
+                if (!m_scanner.scan(block))
+                    return fail(QStringLiteral("line %1: an element has more than %2 "
+                                               "attributes, which no log row has")
+                                    .arg(m_scanner.line())
+                                    .arg(kMostAttributes));
                 m_fedSinceToken += block.size();
                 m_reader.addData(block);
                 fedBlock = true;
@@ -113,7 +131,7 @@ bool XmlImportJob::startElement()
     if (m_depth == 1) {
         if (name != QLatin1String("DATAPACKET"))
             return fail(QStringLiteral("the file is not a data packet (its root is <%1>)")
-                            .arg(name.toString()));
+                            .arg(quotedInput(name)));
         m_sawRoot = true;
         return true;
     }
@@ -135,15 +153,17 @@ bool XmlImportJob::takeField()
             continue;
         const bool fits = f == LogStore::No ? isIntegerType(type) : isTextType(type);
         if (!fits)
-            return fail(QStringLiteral("the field %1 has the type \"%2\"").arg(attrname, type));
+            return fail(QStringLiteral("the field %1 has the type \"%2\"")
+                            .arg(quotedInput(attrname), quotedInput(type)));
         for (auto it = m_fieldOf.cbegin(); it != m_fieldOf.cend(); ++it)
             if (it.value() == f)
-                return fail(QStringLiteral("the field %1 is described twice").arg(attrname));
+                return fail(
+                    QStringLiteral("the field %1 is described twice").arg(quotedInput(attrname)));
         m_fieldOf.insert(attrname, LogStore::Field(f));
         m_attrNames[f] = attrname;
         return true;
     }
-    return fail(QStringLiteral("the log has no field \"%1\"").arg(attrname));
+    return fail(QStringLiteral("the log has no field \"%1\"").arg(quotedInput(attrname)));
 }
 
 bool XmlImportJob::checkFields()
@@ -189,7 +209,7 @@ bool XmlImportJob::takeRow()
         if (!ok)
             return fail(QStringLiteral("row %1: No \"%2\" is not a whole number")
                             .arg(m_staged.size() + 1)
-                            .arg(attr.value().left(40).toString()));
+                            .arg(quotedInput(attr.value())));
     }
     if (state & kOriginal) {
         // Shown only through the change that follows it.
@@ -212,6 +232,10 @@ bool XmlImportJob::takeRow()
             if (!seen[f])
                 texts[f - 1] = *orig[f - 1];
     }
+    if (m_staged.size() >= LogStore::kMostRows)
+        return fail(QStringLiteral("the file holds more than %1 rows, the most a log holds; "
+                                   "the log is left as it was")
+                        .arg(LogStore::kMostRows));
     m_staged.append(no, texts);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "LogFileJob.h"
 #include "LogStore.h"
+#include "XmlTagScanner.h"
 
 #include <QFile>
 #include <QHash>
@@ -16,7 +17,8 @@ class ReadingLogTable;
 // The file is read as a stream. A DTD or an entity reference refuses the file, so no entity is
 // ever expanded. Files of the data set's own writer load too: a PARAMS element, a RowState
 // attribute on rows (deleted rows and superseded originals are left out) and null fields
-// written by leaving their attribute out.
+// written by leaving their attribute out. Work stays linear in the file's size: at most 64
+// attributes an element, 16 levels of nesting and as many rows as a log holds.
 class XmlImportJob : public LogFileJob
 {
 public:
@@ -38,6 +40,8 @@ private:
     QFile m_file;
     qint64 m_size = 0;
     QXmlStreamReader m_reader;
+    XmlTagScanner m_scanner;    // refuses an element of too many attributes before the reader
+    bool m_eof = false;         // the file has given its last byte
     qint64 m_fedSinceToken = 0; // bytes given to the reader since it last completed a token
     LogStore m_staged;          // rows read, until they replace the log's
     int m_depth = 0;

@@ -81,6 +81,10 @@ inline constexpr char kSerialSuffix[] = " (Serial=%1)";
 // Ours: the cable went away while connected.
 inline constexpr char kUsbCableRemoved[] =
     "The USB interface cable was removed. Plug it in again, then press \"USB Connect\".";
+// Ours: reading the cable failed while connected; filled with the system's reason.
+inline constexpr char kUsbReadFailed[] =
+    "Reading the USB interface cable failed (%1), so no more readings arrive. Check the "
+    "cable, then press \"USB Connect\" again.";
 // Ours: the cable is there but this user may not open it. Filled with its device node.
 inline constexpr char kUsbPermission[] =
     "The USB interface cable is present (%1) but this user may not open it for reading and "
