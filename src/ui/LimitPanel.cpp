@@ -161,9 +161,11 @@ void LimitPanel::onTextChanged(LimitEdits::Which w, QLineEdit* edit, const QStri
 {
     if (m_reverting) {
         m_limits.textChanged(w, text);
+        emit limitsChanged();
         return;
     }
     const LimitEdits::ChangeOutcome outcome = m_limits.textChanged(w, text);
+    emit limitsChanged();
     if (!outcome.rejected)
         return;
     QMessageBox::critical(window(), QString::fromLatin1(texts::kError),

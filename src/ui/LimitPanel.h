@@ -44,6 +44,10 @@ public:
     static QColor failColor() { return QColor(255, 0, 0); }
     static QColor idleColor() { return QColor(255, 255, 225); } // the tooltip yellow
 
+signals:
+    // A limit edit's text changed (the chart's limit lines follow).
+    void limitsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -91,10 +91,7 @@ QString withMnemonic(const QString& caption, QString& used)
         if (isKey(caption.at(i)) && !used.contains(caption.at(i).toLower()))
             chosen = i;
     }
-    for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i) {
-        if (isKey(caption.at(i)))
-            chosen = i;
-    }
+    // Every character is taken: no mnemonic rather than one that another item answers to.
     if (chosen < 0)
         return caption;
     used += caption.at(chosen).toLower();

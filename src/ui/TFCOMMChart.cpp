@@ -122,7 +122,7 @@ void TFCOMM::buildChartArea(QWidget* area)
     m_tbSx->hide();
     m_tbSx->setEnabled(false);
 
-    m_trendChart->setValueRange(s.valueAxisMinimum(), s.valueAxisMaximum());
+    m_trendChart->follow(&s);
     m_chartView = named(new QChartView(m_trendChart, area), "Chtshow");
     m_chartView->setGeometry(400, 200, TrendChart::kWidth, TrendChart::kHeight);
     m_chartView->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -8,6 +8,7 @@
 #include "RecordLimitLine.h"
 #include "SerialPortComm2.h"
 #include "ToolPicture.h"
+#include "TrendChart.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
@@ -118,6 +119,13 @@ void TFCOMM::buildMenu()
     m_fillAction->setCheckable(true);
     m_fillAction->setChecked(true);
     connect(m_fillAction, &QAction::triggered, this, [this] { FillClick(); });
+    // Off: the value axis fits the readings of the page and the limits near them.
+    QAction* fullScale = named(graphic->addAction(QStringLiteral("Full scale")), "FullScale");
+    fullScale->setCheckable(true);
+    connect(fullScale, &QAction::toggled, this, [this](bool on) {
+        m_session->setFullScale(on);
+        m_trendChart->valueAxisChanged();
+    });
 
     QMenu* record = named(bar->addMenu(QStringLiteral("Record")), "Record1");
     connect(named(record->addAction(QStringLiteral("New")), "New1"), &QAction::triggered, this,
@@ -219,6 +227,8 @@ void TFCOMM::buildClientArea()
     new RecordLimitLine(s, m_grid, area);
 
     m_limitPanel = new LimitPanel(s.limits(), s.panel(), area);
+    connect(m_limitPanel, &LimitPanel::limitsChanged, this,
+            [this] { m_trendChart->valueAxisChanged(); });
     m_limitPanel->setGeometry(402, 41, 351, 116);
 
     buildChartArea(area);

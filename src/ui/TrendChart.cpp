@@ -1,5 +1,7 @@
 #include "TrendChart.h"
 
+#include "session/MeterSession.h"
+
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
@@ -58,7 +60,9 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     setPlotAreaBackgroundVisible(true);
 
     m_upper = new QLineSeries(this);
-    m_area = new QAreaSeries(m_upper);
+    m_lower = new QLineSeries(this);
+    // Filled from the axis' lower end up to the curve, whatever the range of the readings.
+    m_area = new QAreaSeries(m_upper, m_lower);
     m_area->setName(QStringLiteral("Series2"));
     m_area->setBrush(QColor(255, 255, 128));
     m_area->setPen(QPen(QColor(0, 128, 255), 1));
@@ -69,6 +73,16 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     m_line->setPointsVisible(false);
     addSeries(m_area);
     addSeries(m_line);
+    // Beyond either line a reading fails: drawn in the colour of a failed judgement.
+    for (QLineSeries** limit : {&m_highLine, &m_lowLine}) {
+        *limit = new QLineSeries;
+        (*limit)->setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
+        (*limit)->setPointsVisible(false);
+        (*limit)->setVisible(false);
+        addSeries(*limit);
+    }
+    m_highLine->setName(QStringLiteral("HighLimit"));
+    m_lowLine->setName(QStringLiteral("LowLimit"));
 
     m_axisX = new QValueAxis;
     m_axisX->setTitleText(QStringLiteral("Record Number"));
@@ -97,8 +111,7 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     // The value axis title is written across, beside the axis, in room kept by the margin.
     m_valueTitle = new QGraphicsSimpleTextItem(QStringLiteral("Value"), this);
     m_valueTitle->setFont(arial(kFontPixels));
-    const int titleRoom = int(std::ceil(m_valueTitle->boundingRect().width())) + 4;
-    setMargins(QMargins(1 + titleRoom, 0, 8, 1));
+    fitTitleRoom();
     // The yellow left wall stands between the value labels and the plot area.
     m_leftWall = new QGraphicsRectItem(this);
     m_leftWall->setBrush(Qt::yellow);
@@ -150,8 +163,51 @@ void TrendChart::setBottomRange(double minimum, double maximum)
 
 void TrendChart::setValueRange(double minimum, double maximum)
 {
-    m_axisY->setRange(minimum, maximum);
-    m_axisY->setTickInterval(niceStep(maximum - minimum, 8));
+    applyValueAxis({minimum, maximum, niceStep(maximum - minimum, 8)});
+}
+
+void TrendChart::follow(const MeterSession* session)
+{
+    m_session = session;
+    changed();
+}
+
+void TrendChart::applyValueAxis(const ValueAxisRange& axis)
+{
+    if (axis == m_axis)
+        return;
+    m_axis = axis;
+    m_axisY->setRange(axis.minimum, axis.maximum);
+    m_axisY->setTickInterval(axis.step);
+    // As many decimals as the step needs: 0.25 shows two, 5 none.
+    int decimals = 0;
+    for (double s = axis.step; decimals < 6 && std::fabs(s - std::round(s)) > 1e-9; s *= 10)
+        ++decimals;
+    m_axisY->setLabelFormat(decimals == 0 ? QStringLiteral("%d")
+                                          : QStringLiteral("%.%1f").arg(decimals));
+}
+
+void TrendChart::syncLimitLines()
+{
+    const double lo = m_points.bottomMinimum(), hi = m_points.bottomMaximum();
+    // The area's lower edge runs along the bottom of the axis across the window.
+    const QList<QPointF> lower{QPointF(lo, m_axis.minimum), QPointF(hi, m_axis.minimum)};
+    if (m_lower->points() != lower)
+        m_lower->replace(lower);
+    const std::optional<double> limits[] = {m_session ? m_session->highLimit() : std::nullopt,
+                                            m_session ? m_session->lowLimit() : std::nullopt};
+    QLineSeries* lines[] = {m_highLine, m_lowLine};
+    for (int i = 0; i < 2; ++i) {
+        const bool inside =
+            limits[i] && *limits[i] >= m_axis.minimum && *limits[i] <= m_axis.maximum;
+        if (lines[i]->isVisible() != inside)
+            lines[i]->setVisible(inside);
+        if (!inside)
+            continue;
+        const QList<QPointF> line{QPointF(lo, *limits[i]), QPointF(hi, *limits[i])};
+        if (lines[i]->points() != line)
+            lines[i]->replace(line);
+    }
 }
 
 QLineSeries* TrendChart::qtSeries(int series) const
@@ -185,6 +241,28 @@ void TrendChart::syncSeries()
         if (q->count() != 0 || span.count != 0)
             q->replace(m_page);
     }
+    if (m_session) {
+        applyValueAxis(m_session->valueAxis());
+        // The unit under "Value": the readings' unit names what the axis counts.
+        const QString unit = m_session->valueAxisUnit();
+        const QString title =
+            unit.isEmpty() ? QStringLiteral("Value") : QStringLiteral("Value\n") + unit;
+        if (m_valueTitle->text() != title) {
+            m_valueTitle->setText(title);
+            fitTitleRoom();
+        }
+    }
+    syncLimitLines();
+}
+
+void TrendChart::fitTitleRoom()
+{
+    const int titleRoom = int(std::ceil(m_valueTitle->boundingRect().width())) + 4;
+    const QMargins margins(1 + titleRoom, 0, 8, 1);
+    if (this->margins() != margins)
+        setMargins(margins);
+    if (m_leftWall) // made after the first fit
+        placeDecorations();
 }
 
 void TrendChart::placeDecorations()

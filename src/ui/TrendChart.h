@@ -15,6 +15,8 @@ class QValueAxis;
 
 namespace qx740 {
 
+class MeterSession;
+
 // The trend chart as it is drawn: the area curve (series 0) and the line curve (series 1) over
 // one shared list of points, with the paged bottom axis and the value axis. The Qt series hold
 // only the points of the window on screen, and only while their curve is the active one, so
@@ -41,9 +43,15 @@ public:
     double bottomMinimum() const override { return m_points.bottomMinimum(); }
     double bottomMaximum() const override { return m_points.bottomMaximum(); }
     void setBottomRange(double minimum, double maximum) override;
+    std::optional<ValueSpan> windowValues() const override { return m_points.windowValues(); }
 
-    // The range of the value (left) axis.
+    // The range of the value (left) axis, for a chart that follows no session.
     void setValueRange(double minimum, double maximum);
+    // Takes the value axis, its title and the limit lines from the session at every sync, so
+    // the window and the command-line tool draw the same chart. Null: the fixed range.
+    void follow(const MeterSession* session);
+    // The session's limits, unit or axis choice changed: sync again.
+    void valueAxisChanged() { changed(); }
 
     // Brings the Qt series and the bottom axis up to date with the points and the window.
     // After a change it runs by itself once the event loop turns; drawing runs it first.
@@ -63,6 +71,9 @@ private:
     void changed();
     void placeDecorations();
     void setBottomTicks();
+    void applyValueAxis(const ValueAxisRange& axis);
+    void fitTitleRoom();
+    void syncLimitLines();
 
     ChartPoints m_points;
     bool m_syncQueued = false;
@@ -75,6 +86,11 @@ private:
     QValueAxis* m_axisY = nullptr;
     QGraphicsRectItem* m_leftWall = nullptr;
     QGraphicsSimpleTextItem* m_valueTitle = nullptr;
+    QLineSeries* m_lower = nullptr;    // the area's lower edge: the axis' lower end
+    QLineSeries* m_highLine = nullptr; // the limits, as horizontal lines
+    QLineSeries* m_lowLine = nullptr;
+    const MeterSession* m_session = nullptr;
+    ValueAxisRange m_axis;
 };
 
 } // namespace qx740

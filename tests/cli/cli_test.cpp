@@ -397,7 +397,7 @@ TEST(Cli, JsonGainsTheChartPageFieldsAndKeepsEverythingElseByteForByte)
     const QList<QByteArray> before = readAll(fixture("pages.json")).split('\n');
     ASSERT_EQ(lines.size(), before.size());
     const QRegularExpression added(QStringLiteral(
-        R"re(,"(browsing|page|page_count|window)":(true|false|[0-9]+|\[[^\]]*\]))re"));
+        R"re(,"(browsing|page|page_count|value_axis|window)":(true|false|[0-9]+|\[[^\]]*\]))re"));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = QString::fromUtf8(lines[i]);
         line.remove(added);
@@ -413,7 +413,7 @@ TEST(Cli, JsonGainsTheChartPageFieldsAndKeepsEverythingElseByteForByte)
         QJsonArray window;
     } rows[] = {
         {0, 1, 1, {1, 100}},     {98, 1, 1, {1, 100}},
-        {99, 2, 2, {1, 100}}, // reading 100 fills two pages, yet lies in the window
+        {99, 1, 1, {1, 100}}, // reading 100 fills the first page: still one page
         {100, 2, 2, {101, 200}}, {129, 2, 2, {101, 200}},
     };
     for (const auto& row : rows) {

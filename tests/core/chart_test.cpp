@@ -4,10 +4,13 @@
 #include "chart/ChartPoints.h"
 #include "chart/PointCountChart.h"
 #include "chart/TChartControl.h"
+#include "chart/ValueAxis.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace qx740;
 using namespace qx740::test;
@@ -55,13 +58,9 @@ TEST_F(Pager, FollowsTheNewestPointOnePageAtATime)
         int pages;
         Window window;
     } steps[] = {
-        {99, 1, {1, 100}},
-        {100, 2, {1, 100}}, // X = 100 is not beyond the window, yet n = 101
-                            // fills two pages
-        {101, 2, {101, 200}},
-        {200, 3, {101, 200}},
-        {201, 3, {201, 300}},
-        {250, 3, {201, 300}},
+        {99, 1, {1, 100}},    {100, 1, {1, 100}}, // a full page is still one page: the display
+                                                  // names it
+        {101, 2, {101, 200}}, {200, 2, {101, 200}}, {201, 3, {201, 300}}, {250, 3, {201, 300}},
     };
     int added = 0;
     for (const auto& st : steps) {
@@ -154,8 +153,8 @@ TEST_F(Pager, NewPageSizeRecountsAndShowsTheLastPage)
     pager.ShowFirstPage();
     pager.SetPageSize(50);
     EXPECT_EQ(pager.PageSize(), 50);
-    EXPECT_EQ(pager.PageCount(), 6); // n = 251
-    EXPECT_EQ(pager.CurrentPage(), 6);
+    EXPECT_EQ(pager.PageCount(), 5); // 250 readings
+    EXPECT_EQ(pager.CurrentPage(), 5);
     EXPECT_EQ(window(), Window(201, 250));
     EXPECT_FALSE(pager.Browsing());
 
@@ -164,14 +163,14 @@ TEST_F(Pager, NewPageSizeRecountsAndShowsTheLastPage)
     ASSERT_TRUE(pager.Browsing());
     pager.SetPageSize(50);
     EXPECT_TRUE(pager.Browsing());
-    EXPECT_EQ(pager.CurrentPage(), 5);
+    EXPECT_EQ(pager.CurrentPage(), 4);
     EXPECT_EQ(window(), Window(151, 200));
 
     // A page must hold at least one point.
     for (int size : {0, -3}) {
         pager.SetPageSize(size);
         EXPECT_EQ(pager.PageSize(), 50);
-        EXPECT_EQ(pager.PageCount(), 6);
+        EXPECT_EQ(pager.PageCount(), 5);
         EXPECT_EQ(window(), Window(151, 200));
     }
 }
@@ -186,7 +185,54 @@ TEST_F(Pager, ClearPointsReturnsToPageOneAndEmptiesEverySeries)
     EXPECT_FALSE(pager.Browsing());
     EXPECT_EQ(chart.pointCount(0), 0);
     EXPECT_EQ(chart.pointCount(1), 0);
-    EXPECT_EQ(pager.PageCount(), 3); // until the next point
+    EXPECT_EQ(pager.PageCount(), 1);
+}
+
+// Whatever the moves, the page display names the page shown, and a window is never empty
+// while there are readings, nor before the first reading.
+TEST_F(Pager, ThePageShownAlwaysHoldsReadings)
+{
+    using Move = void (TChartControl::*)();
+    const struct
+    {
+        const char* name;
+        int readings;
+        std::vector<Move> moves;
+        int page;
+        Window window;
+    } cases[] = {
+        {"a full page, then first", 100, {&TChartControl::ShowFirstPage}, 1, {1, 100}},
+        {"a full page, then previous", 100, {&TChartControl::ShowPreviousPage}, 1, {1, 100}},
+        {"two full pages, then next and last",
+         200,
+         {&TChartControl::ShowNextPage, &TChartControl::ShowLastPage},
+         2,
+         {101, 200}},
+        {"two full pages, previous twice",
+         200,
+         {&TChartControl::ShowPreviousPage, &TChartControl::ShowPreviousPage},
+         1,
+         {1, 100}},
+        {"ten pages, first then last",
+         1000,
+         {&TChartControl::ShowFirstPage, &TChartControl::ShowLastPage},
+         10,
+         {901, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointCountChart ch;
+        ch.addValue(0, 0);
+        ch.addValue(1, 0);
+        TChartControl p(ch, 100);
+        for (int i = 0; i < c.readings; ++i)
+            p.AddPoint(1);
+        for (Move m : c.moves)
+            (p.*m)();
+        EXPECT_EQ(p.CurrentPage(), c.page);
+        EXPECT_EQ(Window(ch.bottomMinimum(), ch.bottomMaximum()), c.window);
+        EXPECT_LE(ch.bottomMinimum(), c.readings);
+    }
 }
 
 class ChartInSession : public ::testing::Test
@@ -202,18 +248,39 @@ protected:
     MeterSession s{ModelFlags::thisBuild(), QStringLiteral("."), clock, &chart};
 };
 
-TEST_F(ChartInSession, ResetLeavesThePagerAndThePageDisplayAlone)
+TEST_F(ChartInSession, ResetFromAnyPageShowsPageOneAndFollowsNewReadings)
 {
     ASSERT_EQ(chart.pointCount(0), 1);
-    log(250);
-    ASSERT_EQ(s.panel().caption(El::Bt10), QStringLiteral("3"));
-    s.chartReset();
-    EXPECT_EQ(chart.pointCount(0), 1);
-    EXPECT_EQ(chart.pointCount(1), 1);
-    EXPECT_EQ(chart.bottomMinimum(), 201);
-    EXPECT_EQ(chart.bottomMaximum(), 300);
-    EXPECT_EQ(s.chartControl().CurrentPage(), 3);
-    EXPECT_EQ(s.panel().caption(El::Bt10), QStringLiteral("3"));
+    const struct
+    {
+        const char* name;
+        bool back;     // Graphic > Previous before the reset
+        bool clearLog; // Record > New (the log cleared) instead of Graphic > New
+    } cases[] = {
+        {"Graphic > New on the newest page", false, false},
+        {"Graphic > New after Previous", true, false},
+        {"Record > New", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log(250);
+        ASSERT_EQ(s.panel().caption(El::Bt10), QStringLiteral("3"));
+        if (c.back)
+            s.chartControl().ShowPreviousPage();
+        if (c.clearLog)
+            s.clearLog();
+        else
+            s.chartReset();
+        EXPECT_EQ(chart.pointCount(0), 1);
+        EXPECT_EQ(chart.pointCount(1), 1);
+        EXPECT_EQ(chart.bottomMinimum(), 1);
+        EXPECT_EQ(chart.bottomMaximum(), 100);
+        EXPECT_EQ(s.panel().caption(El::Bt10), QStringLiteral("1"));
+        log(140); // followed onto page 2
+        EXPECT_EQ(chart.bottomMinimum(), 101);
+        EXPECT_EQ(s.chartControl().CurrentPage(), 2);
+        s.clearLog();
+    }
 }
 
 TEST_F(ChartInSession, ExactlyTheChosenCurveIsActive)
@@ -279,11 +346,11 @@ TEST(SharedPoints, ResetLeavesOnePlaceholderOutsideEveryPageWindow)
     s.chartReset();
     for (int series = 0; series < chart.seriesCount(); ++series) {
         EXPECT_EQ(chart.pointCount(series), 1);
-        EXPECT_EQ(chart.windowSpan(series).count, 0); // window 201-300 holds none of it
+        EXPECT_EQ(chart.windowSpan(series).count, 0); // window 1-100 holds none of it
     }
-    EXPECT_EQ(chart.bottomMinimum(), 201);
-    // The next reading is X = 1 again: following, the window goes back to show it, and the
-    // page display agrees.
+    EXPECT_EQ(chart.bottomMinimum(), 1);
+    EXPECT_FALSE(chart.windowValues());
+    // The next reading is X = 1 again, in the window, and the page display agrees.
     s.INDataToTable();
     EXPECT_EQ(chart.pointCount(0), 2);
     EXPECT_EQ(chart.bottomMinimum(), 1);
@@ -307,12 +374,12 @@ TEST_F(ChartInSession, PageSizeTextIsAppliedOrRefusedWithTheReason)
         const char* error; // a part of the message, or empty
         int pageSize, page;
     } rows[] = {
-        {"50", "", 50, 6},
-        {"50", "", 50, 6}, // the same again: nothing changes
-        {"", "'' is not a valid integer value", 50, 6},
-        {"0", "at least 1 point, not 0. The page size stays 50.", 50, 6},
-        {"-5", "not -5", 50, 6},
-        {"99999999999", "is not a valid integer value", 50, 6},
+        {"50", "", 50, 5},
+        {"50", "", 50, 5}, // the same again: nothing changes
+        {"", "'' is not a valid integer value", 50, 5},
+        {"0", "at least 1 point, not 0. The page size stays 50.", 50, 5},
+        {"-5", "not -5", 50, 5},
+        {"99999999999", "is not a valid integer value", 50, 5},
         {" 100 ", "", 100, 3},
     };
     for (const auto& r : rows) {
@@ -325,6 +392,80 @@ TEST_F(ChartInSession, PageSizeTextIsAppliedOrRefusedWithTheReason)
         EXPECT_EQ(s.chartControl().PageSize(), r.pageSize);
         EXPECT_EQ(s.panel().caption(El::Bt10), QString::number(r.page));
     }
+}
+
+} // namespace
+
+namespace {
+
+// True when the step is 1, 2, 2.5 or 5 times a power of ten.
+bool isRoundStep(double step)
+{
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (std::fabs(mantissa - m) < 1e-9)
+            return true;
+    return false;
+}
+
+TEST(ValueAxis, FitsTheReadingsAndTheLimitsNearThem)
+{
+    const std::optional<double> none;
+    const struct
+    {
+        const char* name;
+        std::optional<ValueSpan> readings;
+        std::optional<double> high, low;
+        double mustLow, mustHigh; // the axis shows at least this range
+        double widest;            // and is at most this wide
+    } cases[] = {
+        {"one air velocity, far default limits", ValueSpan{3.98, 3.98}, 6000, -6000, 3.98, 3.98, 2},
+        {"gusts with a high limit just above", ValueSpan{2.5, 4.5}, 5, -6000, 2.5, 5, 4},
+        {"a low limit just below", ValueSpan{2.5, 4.5}, 6000, 2, 2, 4.5, 4},
+        {"temperatures below zero", ValueSpan{-5, 3}, 10, -10, -10, 10, 25},
+        {"an overload beside small readings", ValueSpan{1.2, 4000}, 6000, -6000, 1.2, 6000, 7000},
+        {"no readings yet", std::nullopt, 6000, -6000, 0, 1, 2},
+        {"a limit that is no number", ValueSpan{10, 20}, none, none, 10, 20, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueAxisRange a = fitValueAxis(c.readings, c.high, c.low);
+        EXPECT_LE(a.minimum, c.mustLow);
+        EXPECT_GE(a.maximum, c.mustHigh);
+        EXPECT_LE(a.maximum - a.minimum, c.widest);
+        EXPECT_TRUE(isRoundStep(a.step)) << a.step;
+        // The ends lie on whole steps, so the ticks label them.
+        EXPECT_NEAR(std::remainder(a.minimum, a.step), 0, 1e-9);
+        EXPECT_NEAR(std::remainder(a.maximum, a.step), 0, 1e-9);
+        // Readings of 0 or more need no negative axis.
+        if (c.readings && c.readings->low >= 0 && (!c.low || *c.low >= 0 || *c.low < -100)) {
+            EXPECT_GE(a.minimum, 0);
+        }
+    }
+    EXPECT_EQ(fullScaleAxis(4000).minimum, -4000);
+    EXPECT_EQ(fullScaleAxis(4000).maximum, 4000);
+}
+
+TEST(ValueAxis, TheSessionFitsThePageShownOrTheFullScale)
+{
+    ManualClock clock;
+    PointCountChart chart;
+    MeterSession s{ModelFlags::thisBuild(), QStringLiteral("."), clock, &chart};
+    EXPECT_TRUE(s.limits()
+                    .textChanged(LimitEdits::Which::High, QStringLiteral("4.5"))
+                    .replacement.isEmpty());
+    for (double v : {3.1, 3.9, 4.2}) {
+        s.state().ReadingNumber = v;
+        s.INDataToTable();
+    }
+    ValueAxisRange a = s.valueAxis();
+    EXPECT_LE(a.minimum, 3.1);
+    EXPECT_GE(a.maximum, 4.5); // the high limit, near the readings
+    EXPECT_LT(a.maximum, 10);
+    s.setFullScale(true);
+    a = s.valueAxis();
+    EXPECT_EQ(a.minimum, s.valueAxisMinimum());
+    EXPECT_EQ(a.maximum, s.valueAxisMaximum());
 }
 
 } // namespace

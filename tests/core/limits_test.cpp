@@ -204,7 +204,7 @@ TEST(LimitEdits, KeyFilterLetsNumbersThroughAndOneSeparatorOnly)
     }
 }
 
-TEST(LimitEdits, TypedFullStopEntersTheLocaleSeparator)
+TEST(LimitEdits, TypedFullStopOrCommaEntersTheLocaleSeparator)
 {
     const struct
     {
@@ -220,6 +220,8 @@ TEST(LimitEdits, TypedFullStopEntersTheLocaleSeparator)
         {",", "12", u'x', nullptr},
         {".", "12", u'.', "."},
         {".", "1.2", u'.', nullptr},
+        {".", "4", u',', "."}, // "4,5" in a "." locale is 4.5, not 45
+        {".", "4.5", u',', nullptr},
         {",,", "1", u'.', ",,"}, // a separator of two characters goes in whole
     };
     for (const auto& r : rows) {

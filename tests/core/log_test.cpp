@@ -277,6 +277,8 @@ TEST_F(Log, EachRowIsPlottedAndThePageShown)
         ASSERT_TRUE(offer("1.23"));
     EXPECT_EQ(s.chart().pointCount(0), 101);
     EXPECT_EQ(s.chart().pointCount(1), 101);
+    EXPECT_EQ(s.panel().caption(El::Bt10), QStringLiteral("1")); // 100 readings: one page
+    ASSERT_TRUE(offer("1.24"));
     EXPECT_EQ(s.panel().caption(El::Bt10), QStringLiteral("2"));
 }
 

@@ -124,15 +124,15 @@ TEST(ChartWindow, QtSeriesHoldOnlyThePageOfTheActiveCurve)
     EXPECT_TRUE(chart.areaSeries()->isVisible());
     EXPECT_EQ(area->count(), 50);
 
-    // Graphic > New on page 3: both curves back to their placeholder, outside the window,
-    // which stays with the page display.
+    // Graphic > New on page 3: both curves back to their placeholder, and the chart on page
+    // 1, following the readings to come.
     w.findChild<QAction*>(QStringLiteral("New"))->trigger();
     QApplication::processEvents();
     EXPECT_EQ(chart.pointCount(0), 1);
     EXPECT_EQ(chart.pointCount(1), 1);
     EXPECT_EQ(area->count(), 0);
-    EXPECT_EQ(chart.bottomAxis()->min(), 201);
-    EXPECT_EQ(pageShown(w), QStringLiteral("3"));
+    EXPECT_EQ(chart.bottomAxis()->min(), 1);
+    EXPECT_EQ(pageShown(w), QStringLiteral("1"));
 }
 
 TEST(ChartWindow, ButtonsAndMenuBrowseAndThePageDisplayFollows)
@@ -203,7 +203,7 @@ TEST(ChartWindow, PageSizeEditAppliesItsTextASecondAfterTheLastKeystroke)
     EXPECT_EQ(w.session().chartControl().PageSize(), 100); // not before the delay
     w.Timer2Timer();
     EXPECT_EQ(w.session().chartControl().PageSize(), 50);
-    EXPECT_EQ(pageShown(w), QStringLiteral("6"));
+    EXPECT_EQ(pageShown(w), QStringLiteral("5"));
     EXPECT_EQ(w.trendChart().bottomMinimum(), 201);
     EXPECT_EQ(w.trendChart().bottomMaximum(), 250);
 
@@ -234,12 +234,11 @@ TEST(ChartWindow, PageSizeEditAppliesItsTextASecondAfterTheLastKeystroke)
     }
 }
 
-// The colour of the picture where the value 0 lies in the middle of the window: the area curve
-// fills down to the bottom, so it is filled exactly when the page's values are above 0.
-QRgb colourAtZero(TrendChart& chart, const QImage& picture)
+// The colour of the picture in the middle of the window at the value y.
+QRgb colourAt(TrendChart& chart, const QImage& picture, double y)
 {
     const double middle = (chart.bottomMinimum() + chart.bottomMaximum()) / 2;
-    const QPointF at = chart.mapToPosition(QPointF(middle, 0), chart.areaSeries());
+    const QPointF at = chart.mapToPosition(QPointF(middle, y), chart.areaSeries());
     return picture.pixel(at.toPoint());
 }
 
@@ -247,31 +246,43 @@ TEST(ChartWindow, PictureShowsThePageOnScreenAtTheChartsSize)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     w.show();
-    logReadings(w, 100, 3000);  // page 1 above zero
-    logReadings(w, 150, -3000); // pages 2 and 3 below
+    logReadings(w, 100, 3000); // page 1
+    logReadings(w, 150, 1000); // pages 2 and 3
     QTemporaryDir dir;
     const QRgb fill = qRgb(255, 255, 128);
 
+    // The value axis fits the page shown (the limits of 6000 and -6000 lie far from it), and
+    // the area is filled from the axis' lower end up to the curve, not above it.
     const struct
     {
         const char* name;
         const char* control;
         const char* file;
-        bool filledAtZero;
+        double value;     // of every reading on the page
+        double low, high; // the axis shows at least this
+        double widest;    // and is at most this wide
     } rows[] = {
-        {"newest page", nullptr, "newest.png", false},
-        {"page 1 while browsing", "BtFirst", "first.bmp", true},
+        {"newest page", nullptr, "newest.png", 1000, 1000, 1000, 500},
+        {"page 1 while browsing", "BtFirst", "first.bmp", 3000, 3000, 3000, 1000},
+        {"full scale", "FullScale", "full.png", 3000, -4000, 4000, 8000},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        if (r.control)
+        if (r.control && QByteArray(r.control) == "FullScale")
+            w.findChild<QAction*>(QStringLiteral("FullScale"))->trigger();
+        else if (r.control)
             click(w, r.control);
         const QString file = dir.filePath(QString::fromLatin1(r.file));
         ASSERT_EQ(writeChartPicture(w.trendChart(), file), QString());
         const QImage picture(file);
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.size(), QSize(TrendChart::kWidth, TrendChart::kHeight));
-        EXPECT_EQ(colourAtZero(w.trendChart(), picture) == fill, r.filledAtZero);
+        const QValueAxis* axis = w.trendChart().valueAxis();
+        EXPECT_LE(axis->min(), r.low);
+        EXPECT_GE(axis->max(), r.high);
+        EXPECT_LE(axis->max() - axis->min(), r.widest);
+        EXPECT_EQ(colourAt(w.trendChart(), picture, (axis->min() + r.value) / 2), fill);
+        EXPECT_NE(colourAt(w.trendChart(), picture, (axis->max() + r.value) / 2), fill);
     }
 
     // SVG by its extension.

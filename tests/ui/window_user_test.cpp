@@ -190,11 +190,17 @@ TEST(Window, EveryMenuAndItemHasAMnemonicAndTheKeysReachThem)
                 continue;
             const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
             SCOPED_TRACE(plain(a).toStdString());
-            EXPECT_FALSE(mnemonicOf(a).isNull());
+            // An item goes without a mnemonic only when every character of it is taken (the
+            // record limits "50000" and "100000" after "1000", "5000" and "10000").
+            if (mnemonicOf(a).isNull()) {
+                for (QChar c : plain(a))
+                    EXPECT_TRUE(!c.isLetterOrNumber() || letters.contains(c.toLower()));
+            }
             if (captions.count(name)) {
                 EXPECT_EQ(plain(a), captions[name]);
             }
-            if (mnemonicOf(a).isLetter()) { // the record limits' digits are necessarily shared
+            // No two items of a menu answer to the same key.
+            if (!mnemonicOf(a).isNull()) {
                 EXPECT_FALSE(letters.contains(mnemonicOf(a)));
             }
             letters += mnemonicOf(a);

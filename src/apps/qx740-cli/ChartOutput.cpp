@@ -20,10 +20,10 @@ ChartSurface* ChartOutput::surface()
     return m_chart.get();
 }
 
-void ChartOutput::setValueRange(double minimum, double maximum)
+void ChartOutput::follow(const MeterSession& session)
 {
     if (m_chart)
-        m_chart->setValueRange(minimum, maximum);
+        m_chart->follow(&session);
 }
 
 QString ChartOutput::write()

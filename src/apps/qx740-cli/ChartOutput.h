@@ -6,6 +6,7 @@
 
 namespace qx740 {
 class ChartSurface;
+class MeterSession;
 class TrendChart;
 } // namespace qx740
 
@@ -22,7 +23,8 @@ public:
 
     // What the session plots on; null without a chart.
     ChartSurface* surface();
-    void setValueRange(double minimum, double maximum);
+    // Draws the value axis and limit lines as the session has them.
+    void follow(const MeterSession& session);
     // Writes the picture if one was asked for; returns the error message, empty on success.
     QString write();
 

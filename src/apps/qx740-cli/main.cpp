@@ -188,7 +188,7 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
     VirtualClockReplay clock(baud, o.startTime);
     cli::ChartOutput chart(o.chart);
     MeterSession session(flags, decimalPoint, clock, chart.surface());
-    chart.setValueRange(session.valueAxisMinimum(), session.valueAxisMaximum());
+    chart.follow(session);
     if (!applyOptions(session, o))
         return 2;
     if (!files.beforeRun(session))
@@ -245,7 +245,7 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     SystemClock clock;
     cli::ChartOutput chart(o.chart);
     MeterSession session(flags, decimalPoint, clock, chart.surface());
-    chart.setValueRange(session.valueAxisMinimum(), session.valueAxisMaximum());
+    chart.follow(session);
     if (!applyOptions(session, o))
         return 2;
     // The 411 assembler is the handler of the program's own serial component (CComm1), so its
@@ -361,7 +361,7 @@ int run(int argc, char* argv[])
         cli::ChartOutput chart(options->chart);
         bool filesFailed = false;
         const cli::SessionSetup setup = [&](MeterSession& s, std::function<double()> seconds) {
-            chart.setValueRange(s.valueAxisMinimum(), s.valueAxisMaximum());
+            chart.follow(s);
             if (!applyOptions(s, *options))
                 return false;
             if (!files.beforeRun(s)) {

@@ -48,6 +48,24 @@ ChartPoints::Span ChartPoints::windowSpan(int series) const
     return {int(lo), int(hi - lo) + 1};
 }
 
+std::optional<ValueSpan> ChartPoints::windowValues() const
+{
+    Span span = windowSpan(0);
+    // X = 0 is the placeholder of a chart reset, no reading.
+    if (span.count > 0 && span.first == 0) {
+        span.first = 1;
+        --span.count;
+    }
+    if (span.count <= 0)
+        return std::nullopt;
+    ValueSpan v{value(span.first), value(span.first)};
+    for (int x = span.first + 1; x < span.first + span.count; ++x) {
+        v.low = std::min(v.low, value(x));
+        v.high = std::max(v.high, value(x));
+    }
+    return v;
+}
+
 std::size_t ChartPoints::bytesUsed() const
 {
     // A deque stores its values in blocks of 512 bytes plus one pointer per block.

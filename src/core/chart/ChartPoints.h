@@ -29,6 +29,7 @@ public:
     double bottomMinimum() const override { return m_min; }
     double bottomMaximum() const override { return m_max; }
     void setBottomRange(double minimum, double maximum) override;
+    std::optional<ValueSpan> windowValues() const override;
 
     // The Y value of the point at X = x (0 <= x < the largest point count).
     double value(int x) const { return m_values[std::size_t(x)]; }

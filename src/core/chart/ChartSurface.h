@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ValueAxis.h"
+
+#include <optional>
+
 namespace qx740 {
 
 // What the chart pager needs of a chart: a paged bottom axis and a list of series whose points
@@ -18,6 +22,10 @@ public:
     virtual double bottomMinimum() const = 0;
     virtual double bottomMaximum() const = 0;
     virtual void setBottomRange(double minimum, double maximum) = 0;
+
+    // The lowest and highest value of the readings (X of 1 or more) in the bottom window;
+    // none when the window holds no reading.
+    virtual std::optional<ValueSpan> windowValues() const = 0;
 
     // Moves the bottom window by d, but only forward while a plotted point lies beyond its
     // right end, and only backward while one lies before its left end.

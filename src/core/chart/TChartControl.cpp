@@ -1,51 +1,53 @@
 #include "TChartControl.h"
 
+#include <algorithm>
+
 namespace qx740 {
 
 TChartControl::TChartControl(ChartSurface& chart, int pageSize) : m_chart(chart)
 {
     SetPageSize(pageSize);
-    m_chart.setBottomRange(1, pageSize);
+    showPage(1);
     m_pageCount = 1;
-    m_currentPage = 1;
 }
 
-int TChartControl::points() const
+int TChartControl::readings() const
 {
-    return m_chart.seriesCount() > 0 ? m_chart.pointCount(0) : 0;
+    // The placeholder at X = 0 that every chart reset leaves is no reading.
+    const int n = m_chart.seriesCount() > 0 ? m_chart.pointCount(0) : 0;
+    return std::max(0, n - 1);
 }
 
-int TChartControl::pagesFor(int n) const
+int TChartControl::pagesFor(int readings) const
 {
     if (m_pageSize <= 0)
-        return 0;
-    return n / m_pageSize + (n % m_pageSize > 0 ? 1 : 0);
+        return 1;
+    // No reading still makes one (empty) page; reading k lies on page (k - 1) div P + 1, so a
+    // page count never names a page past the newest reading.
+    return std::max(1, readings / m_pageSize + (readings % m_pageSize > 0 ? 1 : 0));
+}
+
+void TChartControl::showPage(int page)
+{
+    m_currentPage = page;
+    m_chart.setBottomRange(double(page - 1) * m_pageSize + 1, double(page) * m_pageSize);
 }
 
 void TChartControl::AddPoint(double value)
 {
     for (int s = 0; s < m_chart.seriesCount(); ++s)
         m_chart.addValue(s, value);
-    m_pageCount = pagesFor(points());
-    if (!m_browsing) {
-        m_chart.scrollBottom(m_pageSize);
-        // After a chart reset the numbering starts again at 1 while the window stays where it
-        // was; following means showing the newest point, so the window goes back to its page.
-        const int newest = points() - 1;
-        if (newest < m_chart.bottomMinimum())
-            m_chart.setBottomRange(double(m_pageCount - 1) * m_pageSize + 1,
-                                   double(m_pageCount) * m_pageSize);
-        m_currentPage = m_pageCount;
-    }
+    m_pageCount = pagesFor(readings());
+    // Following: the window is the newest reading's page.
+    if (!m_browsing && m_currentPage != m_pageCount)
+        showPage(m_pageCount);
 }
 
 void TChartControl::ShowFirstPage()
 {
     if (m_pageCount < 2 || m_currentPage == 1)
         return;
-    for (int i = 0; i < m_currentPage - 1; ++i)
-        m_chart.scrollBottom(-m_pageSize);
-    m_currentPage = 1;
+    showPage(1);
     m_browsing = true;
 }
 
@@ -53,17 +55,15 @@ void TChartControl::ShowPreviousPage()
 {
     if (m_currentPage < 2)
         return;
-    m_chart.scrollBottom(-m_pageSize);
-    --m_currentPage;
+    showPage(m_currentPage - 1);
     m_browsing = true;
 }
 
 void TChartControl::ShowNextPage()
 {
-    if (m_pageCount < 2 || m_currentPage == m_pageCount)
+    if (m_pageCount < 2 || m_currentPage >= m_pageCount)
         return;
-    m_chart.scrollBottom(m_pageSize);
-    ++m_currentPage;
+    showPage(m_currentPage + 1);
     m_browsing = m_currentPage != m_pageCount;
 }
 
@@ -71,9 +71,7 @@ void TChartControl::ShowLastPage()
 {
     if (m_pageCount < 2 || m_currentPage == m_pageCount)
         return;
-    for (int i = 0; i < m_pageCount - m_currentPage; ++i)
-        m_chart.scrollBottom(m_pageSize);
-    m_currentPage = m_pageCount;
+    showPage(m_pageCount);
     m_browsing = false;
 }
 
@@ -83,20 +81,23 @@ void TChartControl::SetPageSize(int n)
     if (n == m_pageSize || n < 1)
         return;
     m_pageSize = n;
-    m_chart.setBottomRange(1, n);
-    m_pageCount = pagesFor(points());
-    for (int i = 0; i < m_pageCount - 1; ++i)
-        m_chart.scrollBottom(n);
-    m_currentPage = m_pageCount;
+    m_pageCount = pagesFor(readings());
+    showPage(m_pageCount);
     m_browsing = false;
 }
 
 void TChartControl::ClearPoints()
 {
-    ShowFirstPage();
     for (int s = 0; s < m_chart.seriesCount(); ++s)
         m_chart.clearSeries(s);
+    Restart();
+}
+
+void TChartControl::Restart()
+{
+    m_pageCount = pagesFor(readings());
     m_browsing = false;
+    showPage(m_pageCount);
 }
 
 } // namespace qx740

@@ -5,7 +5,9 @@
 namespace qx740 {
 
 // The chart pager: adds points, counts pages, follows the newest page while the user is not
-// browsing, and moves the window by whole pages.
+// browsing, and moves the window by whole pages. Pages count readings (the placeholder point
+// of a chart reset is none), so the page display always names the page whose window is shown
+// and no move ever shows a window before the first reading or after the newest one's page.
 class TChartControl
 {
 public:
@@ -18,6 +20,8 @@ public:
     void ShowLastPage();
     void SetPageSize(int n);
     void ClearPoints();
+    // After the chart's points were reset: page 1 (or the newest reading's page), following.
+    void Restart();
 
     int CurrentPage() const { return m_currentPage; }
     int PageSize() const { return m_pageSize; }
@@ -25,8 +29,9 @@ public:
     bool Browsing() const { return m_browsing; }
 
 private:
-    int pagesFor(int points) const;
-    int points() const;
+    int pagesFor(int readings) const;
+    int readings() const;
+    void showPage(int page);
 
     ChartSurface& m_chart;
     int m_currentPage = 0;

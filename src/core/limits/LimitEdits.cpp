@@ -49,8 +49,12 @@ bool LimitEdits::acceptsKey(Which w, const QString& currentText, QChar typed) co
 
 std::optional<QString> LimitEdits::typedText(Which w, const QString& currentText, QChar typed) const
 {
-    if (typed == QLatin1Char('.') && !m_decimalPoint.isEmpty() &&
-        m_decimalPoint != QLatin1String(".")) {
+    // Either decimal key enters the locale's separator: "." where it is "," (a numeric
+    // keypad), and "," where it is "." (a user used to a comma locale), rather than the comma
+    // being dropped and "4,5" silently becoming 45.
+    const bool otherSeparator = (typed == QLatin1Char('.') || typed == QLatin1Char(',')) &&
+                                !m_decimalPoint.isEmpty() && typed != m_decimalPoint.at(0);
+    if (otherSeparator) {
         if (!acceptsKey(w, currentText, m_decimalPoint.at(0)))
             return std::nullopt;
         return m_decimalPoint;
@@ -85,6 +89,15 @@ void LimitEdits::judge(const QString& readingValue, double& readingNumber, Panel
     static const QString kPassText = QString::fromLatin1(texts::kPass);
     static const QString kFailText = QString::fromLatin1(texts::kFail);
     panel.setCaption(El::judge, m_verdict == Verdict::Pass ? kPassText : kFailText);
+}
+
+std::optional<double> LimitEdits::limitValue(Which w) const
+{
+    const auto& n =
+        w == Which::High ? limitNumber(m_parsedHigh, m_high) : limitNumber(m_parsedLow, m_low);
+    if (!n)
+        return std::nullopt;
+    return double(*n);
 }
 
 const std::optional<long double>& LimitEdits::limitNumber(ParsedLimit& cache,

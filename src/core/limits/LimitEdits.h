@@ -38,8 +38,8 @@ public:
     bool acceptsKey(Which w, const QString& currentText, QChar typed) const;
 
     // What a typed character enters into the edit that holds currentText: nothing (nullopt)
-    // when the filter drops it, else the text to insert. Where the locale's separator is not
-    // ".", a typed "." enters the separator, as a numeric keypad's decimal key does.
+    // when the filter drops it, else the text to insert. A typed "." or "," that is not the
+    // locale's separator enters the separator.
     std::optional<QString> typedText(Which w, const QString& currentText, QChar typed) const;
 
     // Focus left the edit: a half-typed number gives way to the last accepted text.
@@ -50,6 +50,8 @@ public:
     void judge(const QString& readingValue, double& readingNumber, PanelModel& panel);
 
     Verdict verdict() const { return m_verdict; }
+    // The limit the edit's text stands for; none while it is no number.
+    std::optional<double> limitValue(Which w) const;
 
 private:
     QString& textRef(Which w) { return w == Which::High ? m_high : m_low; }

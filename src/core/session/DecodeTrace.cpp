@@ -256,6 +256,12 @@ void appendDecodeTraceLine(QByteArray& out, const MeterSession& session, Decoder
     appendString(w, st.ReadingValue);
     w.put(",\"value2\":");
     appendString(w, st.ReadingValue2);
+    const ValueAxisRange axis = session.valueAxis();
+    w.put(",\"value_axis\":[");
+    appendNumber(w, axis.minimum);
+    w.put(',');
+    appendNumber(w, axis.maximum);
+    w.put(']');
     w.put(",\"window\":[");
     appendNumber(w, session.chart().bottomMinimum());
     w.put(',');

@@ -176,6 +176,23 @@ void MeterSession::clearLog()
     updateRecordLimitReached();
 }
 
+ValueAxisRange MeterSession::valueAxis() const
+{
+    if (m_fullScale)
+        return fullScaleAxis(m_profile.fullScaleCount);
+    return fitValueAxis(m_chart->windowValues(), highLimit(), lowLimit());
+}
+
+std::optional<double> MeterSession::highLimit() const
+{
+    return m_limits.limitValue(LimitEdits::Which::High);
+}
+
+std::optional<double> MeterSession::lowLimit() const
+{
+    return m_limits.limitValue(LimitEdits::Which::Low);
+}
+
 void MeterSession::chartReset()
 {
     for (int s = 0; s < m_chart->seriesCount(); ++s) {
@@ -184,6 +201,9 @@ void MeterSession::chartReset()
     }
     ShowSeries(0);
     ShowSeries(m_fill ? 0 : 1);
+    // The numbering starts again at 1: show its first page and follow new readings.
+    m_chartControl->Restart();
+    showCurrentPage();
 }
 
 QString MeterSession::applyPageSizeText(const QString& text)

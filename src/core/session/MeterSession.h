@@ -4,6 +4,7 @@
 #include "chart/PointCountChart.h"
 #include "chart/TChartControl.h"
 #include "decode/PanelModel.h"
+#include "decode/ReadableUnit.h"
 #include "decode/ReadingState.h"
 #include "limits/LimitEdits.h"
 #include "link/FrameAssemblers.h"
@@ -47,6 +48,16 @@ public:
     void setReceiveHandler(ReceiveHandler h) { m_handler = h; }
     int valueAxisMaximum() const { return m_profile.fullScaleCount; }
     int valueAxisMinimum() const { return -m_profile.fullScaleCount; }
+    // The chart's value axis: fitted to the readings of the page shown and the limits near
+    // them, or the fixed full scale when the user chose it (Graphic > Full scale).
+    ValueAxisRange valueAxis() const;
+    void setFullScale(bool on) { m_fullScale = on; }
+    bool fullScale() const { return m_fullScale; }
+    // The limits as numbers, for the chart's limit lines; none where a limit is not a number.
+    std::optional<double> highLimit() const;
+    std::optional<double> lowLimit() const;
+    // The readable unit of the newest reading ("m/s", "°C"), for the value axis title.
+    QString valueAxisUnit() const { return readableUnit(m_state.ReadingUnit); }
 
     PanelModel& panel() { return m_panel; }
     const PanelModel& panel() const { return m_panel; }
@@ -161,6 +172,7 @@ private:
 
     bool m_alarmHigh = false, m_alarmLow = false;
     bool m_fill = true;
+    bool m_fullScale = false;
     int m_activeSeries = 0;
     int m_recordLimitIndex = kDefaultRecordLimitIndex;
     bool m_recordLimitReached = false;
