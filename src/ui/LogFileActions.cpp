@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -67,11 +68,15 @@ void TFCOMM::saveasClick()
 {
     if (m_jobRunning)
         return;
-    QFileDialog dialog(this, QString(), QString(), filter());
+    QFileDialog dialog(this, QString(), m_logFolder, filter());
     dialog.setObjectName(QStringLiteral("SaveDialog2"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
+    // The chosen filter decides the format of a name typed without extension.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(LogFileName::suffixOfFilter(f));
+    });
     dialog.selectFile(QString());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -81,10 +86,14 @@ void TFCOMM::saveasClick()
 
 bool TFCOMM::exportLog(const QString& fileName)
 {
+    m_logFolder = QFileInfo(fileName).absolutePath();
     LogExportJob job(m_session->log().store(), fileName);
     runJob(job, QStringLiteral("Saving the log to %1...").arg(fileName));
     switch (job.status()) {
     case LogFileJob::Status::Done:
+        // Rows logged while the export ran are not in the file.
+        if (job.rows() == m_session->log().size())
+            m_session->markSaved();
         information(nullptr, LogFiles::savedMessage(fileName));
         return true;
     case LogFileJob::Status::Failed:
@@ -103,7 +112,9 @@ void TFCOMM::SpeedButton2Click()
 {
     if (m_jobRunning)
         return;
-    QFileDialog dialog(this, QString(), QString(), filter());
+    // Where the last log was opened or saved, not wherever the last picture went.
+    QFileDialog dialog(this, QString(), m_logFolder,
+                       QString::fromLatin1(texts::kAnyLogFilter) + QStringLiteral(";;") + filter());
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -115,12 +126,17 @@ void TFCOMM::SpeedButton2Click()
 
 bool TFCOMM::importLog(const QString& fileName)
 {
+    m_logFolder = QFileInfo(fileName).absolutePath();
     const qsizetype rows = m_session->log().size();
-    if (LogFileName::isXml(fileName) && rows > 0) {
-        QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kInformation),
-                        QString::fromLatin1(texts::kReplaceQuestion).arg(rows),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setObjectName(QStringLiteral("ReplaceQuestion"));
+    if (rows > 0) {
+        // XML replaces the rows, text appends to them: either way the user says so first.
+        const bool xml = LogFileName::isXml(fileName);
+        QMessageBox box(
+            QMessageBox::Question, QString::fromLatin1(texts::kQuestion),
+            QString::fromLatin1(xml ? texts::kReplaceQuestion : texts::kAppendQuestion).arg(rows),
+            QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(xml ? QStringLiteral("ReplaceQuestion")
+                              : QStringLiteral("AppendQuestion"));
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return false;

@@ -169,6 +169,7 @@ void TFCOMM::setConnectedControls(bool connected)
     m_btDiscon->setVisible(connected);
     for (QWidget* panel : m_comPanels)
         panel->setEnabled(!connected);
+    updateLinkChoice();
 }
 
 void TFCOMM::BTCon1Click()
@@ -231,11 +232,23 @@ void TFCOMM::showError(const QString& message)
     m_errorShown = false;
 }
 
+QString TFCOMM::unsavedNote() const
+{
+    // Rows that autosave writes as they come are in a file already.
+    const qsizetype n = m_autosave->isActive() ? 0 : m_session->unsavedRows();
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return QString::fromLatin1(texts::kUnsavedRow);
+    return QString::fromLatin1(texts::kUnsavedRows).arg(n);
+}
+
 bool TFCOMM::askQuit()
 {
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(texts::kInformation),
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kQuestion),
                     QString::fromLatin1(texts::kQuitQuestion), QMessageBox::Yes | QMessageBox::No,
                     this);
+    box.setInformativeText(unsavedNote());
     box.setObjectName(QStringLiteral("QuitQuestion"));
     // Enter or Escape on a question that loses the log must not lose it.
     box.setDefaultButton(QMessageBox::No);
@@ -270,9 +283,10 @@ void TFCOMM::closeEvent(QCloseEvent* event)
 
 void TFCOMM::RecordNewClick()
 {
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(texts::kInformation),
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kQuestion),
                     QString::fromLatin1(texts::kClearQuestion), QMessageBox::Yes | QMessageBox::No,
                     this);
+    box.setInformativeText(unsavedNote());
     box.setObjectName(QStringLiteral("ClearQuestion"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);

@@ -112,9 +112,14 @@ private:
     void receiveRead(const std::function<void()>& feed);
     void choosePort(int number);
     void setConnectedControls(bool connected);
+    // The serial side and "USB Connect" each stand aside while the other is connected.
+    void updateLinkChoice();
+    bool usbConnected() const;
     void onPortLost(const QString& message);
     void showError(const QString& message);
     bool askQuit();
+    // "N logged rows have not been saved to a file.", or empty when none.
+    QString unsavedNote() const;
     // Runs a file job to its end; a progress dialog that can cancel it appears when it lasts.
     void runJob(LogFileJob& job, const QString& label);
     void autosaveFailed(const QString& fileName, const QString& reason);
@@ -147,6 +152,7 @@ private:
     QRect m_savedChartBounds;
     QList<QPointer<QWidget>> m_savedStacking; // the client area's widgets, bottom to top
     QString m_pictureFileName;
+    QString m_logFolder; // of the last log file opened or saved; empty: the working folder
 
     QAction* m_start = nullptr;
     QAction* m_stop = nullptr;
@@ -168,6 +174,7 @@ private:
     QWidget* m_btCon = nullptr;
     QWidget* m_btDiscon = nullptr;
     QPushButton* m_comCon = nullptr;
+    QPushButton* m_usbCon = nullptr;
 
     // How a companion widget outside the LCD panel shows its element of the panel model.
     enum class Shows { Caption, UnitCaption, Visibility };

@@ -7,6 +7,7 @@
 #include "ToolPicture.h"
 #include "TrendChart.h"
 #include "limits/NumberText.h"
+#include "log/LogFileName.h"
 #include "shell/Texts.h"
 
 #include <QCheckBox>
@@ -203,7 +204,12 @@ void TFCOMM::BtSaveClick()
     dialog.setNameFilters({QString::fromLatin1(texts::kBitmapsFilter),
                            QStringLiteral("PNG pictures (*.png)"),
                            QStringLiteral("SVG drawings (*.svg)")});
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    // The chosen filter decides the format of a name typed without extension; a typed
+    // extension wins.
+    dialog.setDefaultSuffix(LogFileName::suffixOfFilter(dialog.selectedNameFilter()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(LogFileName::suffixOfFilter(filter));
+    });
     if (!m_pictureFileName.isEmpty())
         dialog.selectFile(m_pictureFileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -99,7 +99,8 @@ void TFCOMM::buildMenu()
     connect(demo, &QAction::triggered, this, &TFCOMM::DemoMeterClick);
     connect(connectMenu, &QMenu::aboutToShow, this, [this, ports, demo] {
         ports->menuAction()->setEnabled(!m_connected);
-        demo->setEnabled(!m_connected);
+        // One meter at a time: not while the USB cable is connected either.
+        demo->setEnabled(!m_connected && !usbConnected());
     });
 
     QMenu* graphic = named(bar->addMenu(QStringLiteral("Graphic")), "Graphic");
@@ -130,8 +131,12 @@ void TFCOMM::buildMenu()
     QMenu* record = named(bar->addMenu(QStringLiteral("Record")), "Record1");
     connect(named(record->addAction(QStringLiteral("New")), "New1"), &QAction::triggered, this,
             &TFCOMM::RecordNewClick);
+    connect(named(record->addAction(QStringLiteral("Open...")), "Open1"), &QAction::triggered, this,
+            &TFCOMM::SpeedButton2Click);
     connect(named(record->addAction(QStringLiteral("Save")), "Save1"), &QAction::triggered, this,
             &TFCOMM::saveasClick);
+    connect(named(record->addAction(QStringLiteral("Print...")), "Print1"), &QAction::triggered,
+            this, &TFCOMM::BtPrintClick);
     m_autosaveAction = named(record->addAction(QString::fromLatin1(texts::kAutosave)), "Autosave");
     m_autosaveAction->setCheckable(true);
     connect(m_autosaveAction, &QAction::triggered, this, &TFCOMM::AutosaveClick);

@@ -14,13 +14,16 @@ namespace qx740 {
 
 void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
 {
+    m_usbCon = usbCon;
     ToggleGroup& group = m_usb->toggles();
     // The buttons show the group; a button the user or the program moves moves the group.
     connect(&group, &ToggleGroup::changed, this, [this, usbCon](Toggle t, bool down) {
-        if (t == Toggle::USBCon)
+        if (t == Toggle::USBCon) {
             usbCon->setChecked(down);
-        else if (t == Toggle::COMCon)
+            updateLinkChoice();
+        } else if (t == Toggle::COMCon) {
             m_comCon->setChecked(down);
+        }
     });
     connect(usbCon, &QPushButton::toggled, this,
             [this](bool down) { m_usb->toggles().setDown(Toggle::USBCon, down); });
@@ -40,6 +43,8 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
         },
         Qt::QueuedConnection);
 
+    updateLinkChoice();
+
     QAction* devices = connectMenu->addAction(QStringLiteral("&USB devices..."));
     devices->setObjectName(QStringLiteral("UsbDevices"));
     connect(devices, &QAction::triggered, this, [this] {
@@ -50,6 +55,23 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
         dialog->raise();
         dialog->activateWindow();
     });
+}
+
+bool TFCOMM::usbConnected() const
+{
+    return m_usb && m_usb->toggles().isDown(Toggle::USBCon);
+}
+
+void TFCOMM::updateLinkChoice()
+{
+    if (!m_usbCon)
+        return; // still being built
+    // Pressing "USB Connect" while a serial port or the demo runs only told the user that
+    // the cable was not connected; now it waits until they stop.
+    m_usbCon->setEnabled(!m_connected);
+    const bool usb = usbConnected();
+    m_start->setEnabled(!m_connected && !usb);
+    m_btCon->setEnabled(!usb);
 }
 
 } // namespace qx740

@@ -389,7 +389,7 @@ quint32 bigEndian32(const QByteArray& b, int at)
 
 TEST(Cli, JsonGainsTheChartPageFieldsAndKeepsEverythingElseByteForByte)
 {
-    // pages.json is the trace as it was before the chart fields existed.
+    // pages.json is the trace without the chart fields (their values are checked below).
     const CliRun r =
         runCli({QStringLiteral("--replay"), fixture("pages.bin"), QStringLiteral("--json")});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();

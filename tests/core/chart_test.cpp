@@ -58,9 +58,13 @@ TEST_F(Pager, FollowsTheNewestPointOnePageAtATime)
         int pages;
         Window window;
     } steps[] = {
-        {99, 1, {1, 100}},    {100, 1, {1, 100}}, // a full page is still one page: the display
-                                                  // names it
-        {101, 2, {101, 200}}, {200, 2, {101, 200}}, {201, 3, {201, 300}}, {250, 3, {201, 300}},
+        {99, 1, {1, 100}},
+        {100, 1, {1, 100}}, // a full page is still one page: the display
+                            // names it
+        {101, 2, {101, 200}},
+        {200, 2, {101, 200}},
+        {201, 3, {201, 300}},
+        {250, 3, {201, 300}},
     };
     int added = 0;
     for (const auto& st : steps) {

@@ -92,7 +92,7 @@ TEST_F(Decoders, Frame411IsLoggedButNeitherJudgedNorRanged)
     // A following 415 frame compares its point position with the one the 411 frame left.
     send415(" 130");
     EXPECT_EQ(session.activeSeries(), 1);
-    EXPECT_EQ(st().MaxTracker, -4000.0f);
+    EXPECT_EQ(st().MaxTracker, 130.0f); // a new range, which starts at its first reading
 }
 
 TEST_F(Decoders, Frame411AlarmComparesItsCount)

@@ -374,10 +374,11 @@ TEST_F(Decoder415, MinimumAndMaximumFollowTheReadingsOfOneRange)
     send415(frame(" 100"));
     EXPECT_EQ(showSeriesCalls(), 1); // the first frame always starts a range
     EXPECT_EQ(st().PrevUnit, QString());
-    EXPECT_EQ(st().MaxTracker, -4000.0f);
-    EXPECT_EQ(st().MinTracker, 4000.0f);
-    EXPECT_EQ(caption(El::MaxText), QString());
-    EXPECT_EQ(caption(El::MinText), QString());
+    // The first reading of a range is its maximum and minimum.
+    EXPECT_EQ(st().MaxTracker, 100.0f);
+    EXPECT_EQ(st().MinTracker, 100.0f);
+    EXPECT_EQ(caption(El::MaxText), QStringLiteral("100"));
+    EXPECT_EQ(caption(El::MinText), QStringLiteral("100"));
 
     send415(frame(" 120"));
     send415(frame("  95"));
@@ -410,15 +411,16 @@ TEST_F(Decoder415, NewUnitOrPointPositionStartsARange)
     ASSERT_EQ(st().ReadingUnit, QStringLiteral("X10"));
     EXPECT_EQ(showSeriesCalls(), 2);
     EXPECT_EQ(st().PrevUnit, QStringLiteral("X10"));
-    EXPECT_EQ(st().MaxTracker, -4000.0f);
-    EXPECT_EQ(st().MinTracker, 4000.0f);
-    EXPECT_EQ(caption(El::MaxText), QStringLiteral("120")); // until the next frame of the range
+    EXPECT_EQ(st().MaxTracker, 50.0f);
+    EXPECT_EQ(st().MinTracker, 50.0f);
+    EXPECT_EQ(caption(El::MaxText), QStringLiteral("50")); // the new range's first reading
     EXPECT_EQ(caption(El::MaxTextU), QStringLiteral("X10"));
 
+    // Higher, then lower: the first reading stays the minimum, then the maximum.
     send415(frame("  70", {}, '5', 4));
     EXPECT_EQ(showSeriesCalls(), 2);
     EXPECT_EQ(caption(El::MaxText), QStringLiteral("70"));
-    EXPECT_EQ(caption(El::MinText), QStringLiteral("70"));
+    EXPECT_EQ(caption(El::MinText), QStringLiteral("50"));
 
     session.setFill(false);
     send415(frame(" 7 0", {28}, '5', 4));

@@ -256,6 +256,27 @@ TEST(LogFileName, ExtensionRules)
         EXPECT_EQ(LogFileName::isXml(name), c.xml);
         EXPECT_EQ(LogFileName::withDefaultExtension(name), QString::fromUtf8(c.withDefault));
     }
+    // A device keeps its name: /dev/stdout must not become a new file /dev/stdout.xls.
+    EXPECT_EQ(LogFileName::withDefaultExtension(QStringLiteral("/dev/null")),
+              QStringLiteral("/dev/null"));
+    // The extension a dialog's chosen filter adds to a name typed without one.
+    const struct
+    {
+        const char* filter;
+        const char* suffix;
+    } filters[] = {
+        {"Bitmaps (*.bmp)", "bmp"},
+        {"PNG pictures (*.png)", "png"},
+        {"SVG drawings (*.svg)", "svg"},
+        {"Excel File(*.xls)", "xls"},
+        {"XML data packet (*.xml)", "xml"},
+        {"Log files (*.xls *.txt *.xml)", "xls"},
+        {"All files (*)", ""},
+    };
+    for (const auto& f : filters)
+        EXPECT_EQ(LogFileName::suffixOfFilter(QString::fromUtf8(f.filter)),
+                  QString::fromUtf8(f.suffix))
+            << f.filter;
 }
 
 TEST_F(Files, XmlRoundTripGivesBackTheSameRows)

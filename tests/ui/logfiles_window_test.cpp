@@ -68,7 +68,9 @@ QStringList withTitledMessageBoxes(QMessageBox::StandardButton button,
     answeringMessageBoxes(
         [&](QMessageBox* box) {
             titled << box->windowTitle() + QStringLiteral(": ") + box->text();
-            box->button(button)->click();
+            // A box without the button (an error after a question) is answered with its own.
+            QAbstractButton* b = box->button(button);
+            (b ? b : box->buttons().constFirst())->click();
         },
         fn);
     return titled;
@@ -144,12 +146,13 @@ TEST_F(WindowFiles, ButtonsAndSaveDialogExportWithTheDefaultExtension)
     dialogWatcher.start(10);
     messages = withTitledMessageBoxes(
         QMessageBox::Ok, [&] { w.findChild<QToolButton*>(QStringLiteral("saveas"))->click(); });
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Excel File(*.xls)"),
-                                    QStringLiteral("Txt File(*.txt)")}));
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("Excel File(*.xls)"), QStringLiteral("Txt File(*.txt)"),
+                           QStringLiteral("XML data packet (*.xml)")}));
     EXPECT_EQ(suffix, QStringLiteral("xls"));
     EXPECT_TRUE(confirms);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Save table to specified file: ") +
-                                    path("typed.xls") + QStringLiteral(" Scuss!")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Saved the table to ") +
+                                    path("typed.xls") + QStringLiteral(".")});
     EXPECT_TRUE(
         readFile(path("typed.xls")).startsWith("No\tTime\tValue\tUnit\tValue2\tUnit2\r\n1\t"));
 }
@@ -159,8 +162,8 @@ TEST_F(WindowFiles, ExportAndImportMessagesAndTheReplaceQuestion)
     fill(w, 3);
     QStringList messages =
         withTitledMessageBoxes(QMessageBox::Ok, [&] { EXPECT_TRUE(w.exportLog(path("log.xml"))); });
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Save table to specified file: ") +
-                                    path("log.xml") + QStringLiteral(" Scuss!")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Information: Saved the table to ") +
+                                    path("log.xml") + QStringLiteral(".")});
     EXPECT_TRUE(readFile(path("log.xml")).contains("<DATAPACKET"));
 
     // A failed XML export is an error naming the file, never a success.
@@ -177,21 +180,28 @@ TEST_F(WindowFiles, ExportAndImportMessagesAndTheReplaceQuestion)
     QStringList asked = withTitledMessageBoxes(QMessageBox::No,
                                                [&] { EXPECT_FALSE(w.importLog(path("log.xml"))); });
     EXPECT_EQ(asked, QStringList{QStringLiteral(
-                         "Information: Replace the 5 rows of the log with the rows of the file?")});
+                         "Question: Replace the 5 rows of the log with the rows of the file?")});
     EXPECT_EQ(w.session().log().size(), 5);
     asked = withTitledMessageBoxes(QMessageBox::Yes,
                                    [&] { EXPECT_TRUE(w.importLog(path("log.xml"))); });
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(w.session().log().size(), 3);
 
-    // A text file appends without asking; a bad one says "Failed to Load File!".
+    // A text file over rows asks whether to append (No appends nothing); a bad one says
+    // "Failed to Load File!".
     QFile bad(path("bad.txt"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("h\r\n8 a\r\nnot-a-number b\r\n");
     bad.close();
-    messages = withTitledMessageBoxes(QMessageBox::Ok,
+    const QString append =
+        QStringLiteral("Question: Append the file's rows after the 3 rows in the log?");
+    messages = withTitledMessageBoxes(QMessageBox::No,
                                       [&] { EXPECT_FALSE(w.importLog(path("bad.txt"))); });
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Error: Failed to Load File!")});
+    EXPECT_EQ(messages, QStringList{append});
+    EXPECT_EQ(w.session().log().size(), 3);
+    messages = withTitledMessageBoxes(QMessageBox::Yes,
+                                      [&] { EXPECT_FALSE(w.importLog(path("bad.txt"))); });
+    EXPECT_EQ(messages, (QStringList{append, QStringLiteral("Error: Failed to Load File!")}));
     EXPECT_EQ(w.session().log().size(), 4);
 }
 

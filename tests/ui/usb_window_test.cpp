@@ -128,6 +128,26 @@ TEST(UsbWindow, UsbConnectJoinsTheToggleGroupAndFeedsTheLog)
     EXPECT_EQ(grid->rowCount(), 1); // the reading logged before stays
 }
 
+TEST(UsbWindow, UsbConnectAndTheSerialSideStandAsideForEachOther)
+{
+    UsbWindow w;
+    w.window->show();
+    QPushButton* usbCon = w.button("USBCon");
+    auto* start = w.window->findChild<QAction*>(QStringLiteral("START1"));
+    // The demo (a serial meter) runs: the cable cannot be connected beside it.
+    w.window->DemoMeterClick();
+    EXPECT_FALSE(usbCon->isEnabled());
+    w.window->BtDiscon1Click();
+    EXPECT_TRUE(usbCon->isEnabled());
+    EXPECT_TRUE(start->isEnabled());
+    // The cable connected: START waits until it is released.
+    usbCon->click();
+    ASSERT_TRUE(usbCon->isChecked());
+    EXPECT_FALSE(start->isEnabled());
+    usbCon->click();
+    EXPECT_TRUE(start->isEnabled());
+}
+
 TEST(UsbWindow, LongSilenceReleasesUsbConnectWithTheMessage)
 {
     UsbWindow w;

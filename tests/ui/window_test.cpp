@@ -176,13 +176,13 @@ TEST(Window, StartUpStateTitleAndExits)
     QStringList asked = withMessageBoxes(QMessageBox::No, [&] { closed = w.close(); });
     EXPECT_FALSE(closed);
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QStringLiteral("Are you ensure to exit the program?"));
+    EXPECT_EQ(asked[0], QStringLiteral("Exit the program?"));
     EXPECT_EQ(w.session().log().size(), 1);
 
     // Record > New asks what it does, and No keeps the rows.
     asked = withMessageBoxes(QMessageBox::No, [&] { w.RecordNewClick(); });
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QStringLiteral("Are you sure to clear the recorded data?"));
+    EXPECT_EQ(asked[0], QStringLiteral("Clear the recorded data?"));
     EXPECT_EQ(w.session().log().size(), 1);
 
     // Both questions lose the log on Yes, so Enter and Escape answer No.

@@ -8,6 +8,7 @@
 #include "WindowTesting.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QToolButton>
 
@@ -257,17 +259,47 @@ TEST(Window, EveryMenuAndItemHasAMnemonicAndTheKeysReachThem)
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup() == record; }, 2000));
         QTest::keyClick(popup(), Qt::Key_N);
     });
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Are you sure to clear the recorded data?")});
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Clear the recorded data?")});
     w.activateWindow(); // back from the question
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     asked = withMessageBoxes(QMessageBox::No,
                              [&] { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); });
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Are you ensure to exit the program?")});
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Exit the program?")});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.session().log().size(), 1);
 
     EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Save1"))->shortcut(),
               QKeySequence(QKeySequence::Save));
+    // Open and Print are in the Record menu too, not only toolbar pictures.
+    EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Open1"))->shortcut(),
+              QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("Print1"))->shortcut(),
+              QKeySequence(QKeySequence::Print));
+}
+
+TEST(Window, QuitAndClearQuestionsCountTheRowsInNoFile)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    for (const char* v : {" 123", " 124", " 125"})
+        w.session().H415RData(readingFrame(v, 2, "25").constData(), 14);
+    QString detail;
+    answeringMessageBoxes(
+        [&](QMessageBox* box) {
+            detail = box->informativeText();
+            box->button(QMessageBox::No)->click();
+        },
+        [&] { w.RecordNewClick(); });
+    EXPECT_EQ(detail, QStringLiteral("3 logged rows have not been saved to a file."));
+    QTemporaryDir dir;
+    answeringMessageBoxes([](QMessageBox* box) { box->buttons().constFirst()->click(); },
+                          [&] { w.exportLog(dir.filePath(QStringLiteral("log.xls"))); });
+    answeringMessageBoxes(
+        [&](QMessageBox* box) {
+            detail = box->informativeText();
+            box->button(QMessageBox::No)->click();
+        },
+        [&] { w.BitBtn1Click(); });
+    EXPECT_EQ(detail, QString()); // all saved
 }
 
 TEST(Window, NoColumnShowsEveryRowNumberWhole)

@@ -1,14 +1,22 @@
 // qx740: the window program.
 #include "TFCOMM.h"
+#include "shell/QuotedInput.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+const char kUsage[] =
+    "Usage: qx740 [--demo | --port DEVICE] [LOGFILE]\n"
+    "  --demo         start the demo meter at once\n"
+    "  --port DEVICE  connect to the meter on this serial port at once (/dev/ttyUSB0)\n"
+    "  LOGFILE        open this log file (.xml, or the text log) into the log\n";
 
 // True when Qt has somewhere to show the window: a display server, or a platform chosen
 // explicitly (offscreen, vnc, ...). Without one, Qt aborts with a message about the xcb plugin
@@ -47,7 +55,44 @@ int main(int argc, char* argv[])
     // The separator of the process's numeric locale, read once: the decoders write it and
     // the limit edits accept it.
     const QString decimalPoint = QLocale::system().decimalPoint();
+    // qx740 [--demo | --port DEVICE] [LOGFILE]: what the desktop entry and a shell pass.
+    QString port, logFile;
+    bool demo = false;
+    const QStringList args = QApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--demo")) {
+            demo = true;
+        } else if (a == QLatin1String("--port") && i + 1 < args.size() && !args[i + 1].isEmpty()) {
+            port = args[++i];
+        } else if (!a.startsWith(QLatin1Char('-')) && logFile.isEmpty()) {
+            logFile = a;
+        } else {
+            std::fprintf(stderr, "qx740: unexpected argument \"%s\"\n%s",
+                         qx740::quotedInput(a).toLocal8Bit().constData(), kUsage);
+            return 2;
+        }
+    }
+    if (demo && !port.isEmpty()) {
+        std::fprintf(stderr, "qx740: give --demo or --port, not both\n%s", kUsage);
+        return 2;
+    }
     qx740::TFCOMM window(qx740::ModelFlags::thisBuild(), decimalPoint);
     window.show();
+    // Once the window is on screen, so that any question or error shows over it.
+    QTimer::singleShot(0, &window, [&] {
+        if (!logFile.isEmpty())
+            window.importLog(logFile);
+        if (demo) {
+            window.DemoMeterClick();
+        } else if (!port.isEmpty()) {
+            window.portChoice().setExplicitDevice(port);
+            window.BTCon1Click();
+        }
+    });
     return app.exec();
 }

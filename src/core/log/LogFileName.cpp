@@ -28,4 +28,15 @@ QString withDefaultExtension(const QString& fileName)
     return fileName + QLatin1Char('.') + QLatin1String(texts::kDefaultExtension);
 }
 
+QString suffixOfFilter(const QString& nameFilter)
+{
+    const qsizetype star = nameFilter.indexOf(QLatin1String("*."));
+    if (star < 0)
+        return {};
+    qsizetype end = star + 2;
+    while (end < nameFilter.size() && nameFilter.at(end).isLetterOrNumber())
+        ++end;
+    return nameFilter.mid(star + 2, end - star - 2);
+}
+
 } // namespace qx740::LogFileName

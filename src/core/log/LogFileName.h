@@ -13,5 +13,8 @@ bool isXml(const QString& fileName);
 // The name with ".xls" appended when it has no extension, as the save dialog completes it;
 // the name of an existing device or named pipe stays as it is.
 QString withDefaultExtension(const QString& fileName);
+// The extension a file dialog's name filter stands for, without its dot: "png" for
+// "PNG pictures (*.png)"; the first of several; empty when it names none.
+QString suffixOfFilter(const QString& nameFilter);
 
 } // namespace qx740::LogFileName

@@ -16,7 +16,7 @@ namespace LogFiles {
 // A job that imports the file into the log: XML (".xml") replaces the rows, text appends.
 std::unique_ptr<LogFileJob> importJob(ReadingLogTable& table, const QString& fileName);
 
-// "Save table to specified file: <name> Scuss!"
+// "Saved the table to <name>."
 QString savedMessage(const QString& fileName);
 // "Could not save table to specified file: <name>", then the reason on a line of its own.
 QString saveFailedMessage(const QString& fileName, const QString& reason);

@@ -61,8 +61,12 @@ void MeterSession::LcdDisplay415(int)
     if (m_state.ReadingUnit != m_state.PrevUnit || pointPos != m_state.PrevPointPos) {
         ShowSeries(m_fill ? 0 : 1);
         m_state.PrevUnit = m_state.ReadingUnit;
-        m_state.MaxTracker = float(-m_profile.fullScaleCount);
-        m_state.MinTracker = float(m_profile.fullScaleCount);
+        // The first reading of a range is its maximum and minimum so far: a range that starts
+        // at 2.88 and goes on at 2.75 has seen 2.88 as its highest.
+        m_state.MaxTracker = float(m_state.ReadingCount);
+        m_state.MinTracker = float(m_state.ReadingCount);
+        m_state.MaxValueText = m_state.ReadingValue;
+        m_state.MinValueText = m_state.ReadingValue;
     } else {
         if (m_state.ReadingCount >= double(m_state.MaxTracker)) {
             m_state.MaxValueText = m_state.ReadingValue;

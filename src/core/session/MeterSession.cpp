@@ -118,6 +118,7 @@ void MeterSession::INDataToTable()
                                   m_state.ReadingValue2, m_state.ReadingUnit2};
     m_log.append(d.no, texts);
     m_lastLoggedNo = d.no;
+    ++m_unsavedRows;
     updateRecordLimitReached();
 
     // Truncated toward zero; huge numbers saturate instead of overflowing.
@@ -170,6 +171,7 @@ void MeterSession::TrecordTimer()
 void MeterSession::clearLog()
 {
     m_log.clear();
+    m_unsavedRows = 0;
     m_chartControl->ClearPoints();
     m_policy.cleared();
     chartReset();

@@ -102,6 +102,10 @@ public:
     // Sampling countdown, every second.
     void TrecordTimer();
 
+    // Rows the meter logged since the log was last saved whole or emptied.
+    qsizetype unsavedRows() const { return m_unsavedRows; }
+    // The whole log went to a file.
+    void markSaved() { m_unsavedRows = 0; }
     // Empties the log and the chart (the user has confirmed).
     void clearLog();
     // Every series back to its single placeholder point, then the chosen curve shown.
@@ -173,6 +177,7 @@ private:
     bool m_alarmHigh = false, m_alarmLow = false;
     bool m_fill = true;
     bool m_fullScale = false;
+    qsizetype m_unsavedRows = 0;
     int m_activeSeries = 0;
     int m_recordLimitIndex = kDefaultRecordLimitIndex;
     bool m_recordLimitReached = false;

@@ -4,11 +4,15 @@
 namespace qx740::texts {
 
 inline constexpr char kInformation[] = "Information";
+inline constexpr char kQuestion[] = "Question";
 inline constexpr char kError[] = "Error";
 
-inline constexpr char kQuitQuestion[] = "Are you ensure to exit the program?";
+inline constexpr char kQuitQuestion[] = "Exit the program?";
 // Asked before the log is emptied; the question names what Yes really does.
-inline constexpr char kClearQuestion[] = "Are you sure to clear the recorded data?";
+inline constexpr char kClearQuestion[] = "Clear the recorded data?";
+// Added to the quit and clear questions while logged rows are in no file; %n the count.
+inline constexpr char kUnsavedRows[] = "%1 logged rows have not been saved to a file.";
+inline constexpr char kUnsavedRow[] = "1 logged row has not been saved to a file.";
 inline constexpr char kNumericalInputErrors[] = "Numerical input errors";
 inline constexpr char kUsbSilence[] =
     "USB interface cable is securely connected, please check if the meter is ready.";
@@ -44,8 +48,8 @@ inline constexpr char kTitleQX5190[] = "QX5190 USB Interface Program _Ver: 1.00"
 inline constexpr char kTitle424[] = "RK424 Interface Program _Ver: 1.00";
 
 // Log files.
-inline constexpr char kSaveScussPrefix[] = "Save table to specified file: ";
-inline constexpr char kSaveScussSuffix[] = " Scuss!";
+inline constexpr char kSaveScussPrefix[] = "Saved the table to ";
+inline constexpr char kSaveScussSuffix[] = ".";
 inline constexpr char kCouldNotSave[] = "Could not save table to specified file: ";
 inline constexpr char kFailedToLoad[] = "Failed to Load File!";
 // Asked before an XML file replaces the rows of the log; %1 is the number of rows.
@@ -54,8 +58,14 @@ inline constexpr char kReplaceQuestion[] =
 inline constexpr char kOpenHint[] = "Open old data files";
 inline constexpr char kSaveHint[] = "Save data files";
 inline constexpr char kPrintHint[] = "Print";
-// The dialogs' filter: Excel File(*.xls)|*.xls|Txt File(*.txt)|*.txt, in Qt's notation.
-inline constexpr char kLogFileFilter[] = "Excel File(*.xls);;Txt File(*.txt)";
+// The dialogs' filter: Excel File(*.xls)|*.xls|Txt File(*.txt)|*.txt, in Qt's notation, with
+// the XML log the export also writes.
+inline constexpr char kLogFileFilter[] =
+    "Excel File(*.xls);;Txt File(*.txt);;XML data packet (*.xml)";
+// The Open dialog lists every log first.
+inline constexpr char kAnyLogFilter[] = "Log files (*.xls *.txt *.xml)";
+// Asked before a text log's rows are appended to a log that has rows; %1 the count.
+inline constexpr char kAppendQuestion[] = "Append the file's rows after the %1 rows in the log?";
 inline constexpr char kDefaultExtension[] = "xls";
 inline constexpr char kAutosave[] = "Autosave...";
 inline constexpr char kAutosaveStopped[] = "Autosave stopped: could not write to ";
