@@ -106,6 +106,9 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     m_judge->setGeometry(216, 40, 66, 30);
     setBackground(m_judge, idleColor());
     m_judge->hide(); // the empty caption shows nothing until the first verdict
+    // The circle's box reaches one pixel into the value box: the value box lies on top, so
+    // its right edge stays whole.
+    m_value->raise();
 
     m_image1 = new LinkPicture(false, this);
     m_image1->setObjectName(QStringLiteral("Image1"));

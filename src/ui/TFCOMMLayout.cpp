@@ -158,6 +158,11 @@ void TFCOMM::buildClientArea()
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setFixedSize(kClientWidth, kClientHeight);
     area->setAutoFillBackground(true);
+    // A raised or lowered frame draws its lit edges in the palette's light colour, which on a
+    // white window is white: the panels' right and bottom edges vanished.
+    QPalette framed = area->palette();
+    framed.setColor(QPalette::Light, QColor(200, 200, 200));
+    area->setPalette(framed);
     setCentralWidget(area);
     MeterSession& s = *m_session;
 
@@ -189,12 +194,13 @@ void TFCOMM::buildClientArea()
     m_repeat = named(new QCheckBox(QStringLiteral("Repeat"), area), "RepeatSet");
     m_repeat->setGeometry(3, 312, 70, 20);
     m_repeat->setFont(makeFont("Arial", 11));
-    m_repeat->setToolTip(QStringLiteral("Repeage Record"));
+    m_repeat->setToolTip(QStringLiteral("Log a reading equal to the last logged one"));
     m_repeat->setChecked(s.policy().repeat());
     connect(m_repeat, &QCheckBox::toggled, this,
             [this](bool on) { m_session->policy().setRepeat(on); });
 
-    m_recordSI = named(new QCheckBox(QStringLiteral("Sampling Interval                 'S"), area),
+    // The blanks make room for the interval edit; the unit of its number follows it.
+    m_recordSI = named(new QCheckBox(QStringLiteral("Sampling Interval                 sec"), area),
                        "RecordSI");
     m_recordSI->setGeometry(81, 312, 176, 20);
     m_recordSI->setFont(makeFont("Arial", 11));

@@ -190,8 +190,13 @@ void TrendChart::applyValueAxis(const ValueAxisRange& axis)
 void TrendChart::syncLimitLines()
 {
     const double lo = m_points.bottomMinimum(), hi = m_points.bottomMaximum();
-    // The area's lower edge runs along the bottom of the axis across the window.
-    const QList<QPointF> lower{QPointF(lo, m_axis.minimum), QPointF(hi, m_axis.minimum)};
+    // The area's lower edge runs along the bottom of the axis under the plotted points only:
+    // the area closes each end of the curve straight down to it.
+    const ChartPoints::Span span = m_points.windowSpan(0);
+    QList<QPointF> lower;
+    if (span.count > 0)
+        lower = {QPointF(span.first, m_axis.minimum),
+                 QPointF(span.first + span.count - 1, m_axis.minimum)};
     if (m_lower->points() != lower)
         m_lower->replace(lower);
     const std::optional<double> limits[] = {m_session ? m_session->highLimit() : std::nullopt,

@@ -1,22 +1,63 @@
-// Not a test: runs the window with the demo meter for a while and saves a picture of it, for
-// the README. demo_shot FILE.png [SECONDS]
+// Not a test: runs the window with the demo meter and keeps it on screen for a while, for
+// screenshots of the README and of reviews.
+//   demo_shot [--seconds N] [--save FILE.png] [--high TEXT] [--low TEXT] [--enlarge]
+//             [--readings N] [--no-demo]
+// --readings logs N readings at once (the page display after exactly N); --save grabs the
+// window itself when the time is up.
+#include "Frames.h"
 #include "TFCOMM.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
+    int seconds = 30;
+    int readings = 0;
+    bool demo = true, enlarge = false;
+    QString save, high, low;
+    const QStringList args = QApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const QString next = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == QLatin1String("--seconds"))
+            seconds = args[++i].toInt();
+        else if (a == QLatin1String("--save"))
+            save = args[++i];
+        else if (a == QLatin1String("--high"))
+            high = args[++i];
+        else if (a == QLatin1String("--low"))
+            low = args[++i];
+        else if (a == QLatin1String("--readings"))
+            readings = args[++i].toInt();
+        else if (a == QLatin1String("--enlarge"))
+            enlarge = true;
+        else if (a == QLatin1String("--no-demo"))
+            demo = false;
+        else
+            return 2;
+    }
     qx740::TFCOMM w(qx740::ModelFlags::thisBuild(), QLocale::system().decimalPoint());
     w.show();
-    w.findChild<QAction*>(QStringLiteral("DemoMeter"))->trigger();
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+    if (!high.isEmpty())
+        w.findChild<QLineEdit*>(QStringLiteral("T1HI"))->setText(high);
+    if (!low.isEmpty())
+        w.findChild<QLineEdit*>(QStringLiteral("T1LO"))->setText(low);
+    for (int i = 0; i < readings; ++i) {
+        const QByteArray digits = QByteArray::number(1000 + (i * 37) % 900);
+        const QByteArray frame = qx740::test::readingFrame(digits.constData(), 1, "25");
+        w.session().H415RData(frame.constData(), frame.size());
+    }
+    if (enlarge)
+        w.TbFdClick();
+    if (demo)
+        w.findChild<QAction*>(QStringLiteral("DemoMeter"))->trigger();
     QTimer::singleShot(seconds * 1000, &app, [&] {
-        w.grab().save(QString::fromLocal8Bit(argv[1]));
+        if (!save.isEmpty())
+            w.grab().save(save);
         // Not quit(): that closes the window, which asks the user first.
         QCoreApplication::exit(0);
     });
