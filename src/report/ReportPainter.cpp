@@ -8,6 +8,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
+
+#include <cmath>
 
 namespace qx740 {
 
@@ -61,7 +64,75 @@ void ReportPainter::paintPage(QPainter& p, int index, double dotsPerMm) const
         p.drawText(QPointF(x, y + fm.ascent()), t.text);
         flowRight = x + fm.horizontalAdvance(t.text);
     }
+    if (m_layout.isSummaryPage(index))
+        paintChart(p, dotsPerMm, pointScale);
     p.restore();
+}
+
+void ReportPainter::paintChart(QPainter& p, double dotsPerMm, double pointScale) const
+{
+    // About two columns a millimetre: finer than the eye reads on paper.
+    const ReportChart c = m_layout.chart(320);
+    const QRectF box(c.mm.left() * dotsPerMm, c.mm.top() * dotsPerMm, c.mm.width() * dotsPerMm,
+                     c.mm.height() * dotsPerMm);
+    const double lo = c.axis.minimum, hi = c.axis.maximum;
+    auto yOf = [&](double v) { return box.bottom() - (v - lo) / (hi - lo) * box.height(); };
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(7 * pointScale);
+    p.setFont(font);
+    const QFontMetricsF fm(font, p.device());
+    p.setPen(QPen(QColor(200, 200, 200), 0));
+    for (double v = lo; v <= hi + c.axis.step * 1e-6; v += c.axis.step) {
+        const double y = yOf(v);
+        p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        int decimals = 0;
+        for (double s = c.axis.step; decimals < 6 && std::fabs(s - std::round(s)) > 1e-9; s *= 10)
+            ++decimals;
+        const QString label = QString::number(v, 'f', decimals);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(box.left() - fm.horizontalAdvance(label) - 1.5 * dotsPerMm,
+                           y + fm.ascent() / 2 - 1),
+                   label);
+        p.setPen(QPen(QColor(200, 200, 200), 0));
+    }
+    p.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
+    p.drawRect(box);
+    p.setPen(Qt::black);
+    const QString first = QStringLiteral("1");
+    const QString last = QString::number(std::max<qsizetype>(1, c.points));
+    p.drawText(QPointF(box.left(), box.bottom() + fm.ascent() + 1 * dotsPerMm), first);
+    p.drawText(QPointF(box.right() - fm.horizontalAdvance(last),
+                       box.bottom() + fm.ascent() + 1 * dotsPerMm),
+               last);
+    const QString xTitle = QStringLiteral("Reading");
+    p.drawText(QPointF(box.center().x() - fm.horizontalAdvance(xTitle) / 2,
+                       box.bottom() + fm.ascent() + 1 * dotsPerMm),
+               xTitle);
+
+    // The limits in the colour of a failed judgement, where they fall inside the axis.
+    p.setPen(QPen(QColor(255, 0, 0), 0.3 * dotsPerMm, Qt::DashLine));
+    for (const std::optional<double>& limit : {c.high, c.low}) {
+        if (limit && *limit >= lo && *limit <= hi)
+            p.drawLine(QPointF(box.left(), yOf(*limit)), QPointF(box.right(), yOf(*limit)));
+    }
+    if (c.columns.empty())
+        return;
+    // Each column from its lowest to its highest value, joined to the next one: one reading
+    // a column draws the curve itself, many draw its envelope.
+    p.setPen(QPen(QColor(0, 128, 255), 0.3 * dotsPerMm));
+    const double width = box.width() / double(c.columns.size());
+    QPointF previous;
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+        const double x =
+            c.columns.size() == 1 ? box.center().x() : box.left() + width * (double(i) + 0.5);
+        const QPointF top(x, yOf(c.columns[i].high)), bottom(x, yOf(c.columns[i].low));
+        if (top != bottom)
+            p.drawLine(top, bottom);
+        const QPointF mid(x, (top.y() + bottom.y()) / 2);
+        if (i > 0)
+            p.drawLine(previous, mid);
+        previous = mid;
+    }
 }
 
 void ReportPainter::preparePage(QPagedPaintDevice& device)

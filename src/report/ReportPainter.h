@@ -33,6 +33,9 @@ public:
     static void preparePage(QPagedPaintDevice& device);
 
 private:
+    // The trend of the whole log on the summary page.
+    void paintChart(QPainter& p, double dotsPerMm, double pointScale) const;
+
     const ReportLayout& m_layout;
     QPalette m_palette;
 };

@@ -171,7 +171,8 @@ void TFCOMM::BtPrintClick()
         const LogStore& store = m_session->log().store();
         const ReportLayout layout(
             store, store.size(),
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+            m_session->reportContext());
         ReportPreview preview(layout, this);
         preview.exec();
     }

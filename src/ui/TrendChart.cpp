@@ -192,7 +192,7 @@ void TrendChart::syncLimitLines()
     const double lo = m_points.bottomMinimum(), hi = m_points.bottomMaximum();
     // The area's lower edge runs along the bottom of the axis under the plotted points only:
     // the area closes each end of the curve straight down to it.
-    const ChartPoints::Span span = m_points.windowSpan(0);
+    const ChartPoints::Span span = m_points.readingSpan(0);
     QList<QPointF> lower;
     if (span.count > 0)
         lower = {QPointF(span.first, m_axis.minimum),
@@ -233,19 +233,6 @@ void TrendChart::syncSeries()
         m_axisX->setRange(lo, hi);
         setBottomTicks();
     }
-    for (int s = 0; s < m_points.seriesCount(); ++s) {
-        QAbstractSeries* shown = s == 0 ? static_cast<QAbstractSeries*>(m_area) : m_line;
-        if (shown->isVisible() != m_points.isSeriesActive(s))
-            shown->setVisible(m_points.isSeriesActive(s));
-        QLineSeries* q = qtSeries(s);
-        const ChartPoints::Span span =
-            m_points.isSeriesActive(s) ? m_points.windowSpan(s) : ChartPoints::Span{};
-        m_page.resize(span.count);
-        for (int i = 0; i < span.count; ++i)
-            m_page[i] = QPointF(span.first + i, m_points.value(span.first + i));
-        if (q->count() != 0 || span.count != 0)
-            q->replace(m_page);
-    }
     if (m_session) {
         applyValueAxis(m_session->valueAxis());
         // The unit under "Value": the readings' unit names what the axis counts.
@@ -256,6 +243,24 @@ void TrendChart::syncSeries()
             m_valueTitle->setText(title);
             fitTitleRoom();
         }
+    }
+    for (int s = 0; s < m_points.seriesCount(); ++s) {
+        QAbstractSeries* shown = s == 0 ? static_cast<QAbstractSeries*>(m_area) : m_line;
+        if (shown->isVisible() != m_points.isSeriesActive(s))
+            shown->setVisible(m_points.isSeriesActive(s));
+        QLineSeries* q = qtSeries(s);
+        // The placeholder at X = 0 is no reading: drawn, it would pull the curve down to 0,
+        // off the fitted axis.
+        const ChartPoints::Span span =
+            m_points.isSeriesActive(s) ? m_points.readingSpan(s) : ChartPoints::Span{};
+        m_page.resize(span.count);
+        // An overload (no value) stands at the top of the axis, where it reads as off-scale.
+        for (int i = 0; i < span.count; ++i) {
+            const double y = m_points.value(span.first + i);
+            m_page[i] = QPointF(span.first + i, std::isnan(y) ? m_axis.maximum : y);
+        }
+        if (q->count() != 0 || span.count != 0)
+            q->replace(m_page);
     }
     syncLimitLines();
 }

@@ -170,6 +170,39 @@ TEST_F(CliFiles, AutosaveKeepsEveryRowOfAKilledRun)
     EXPECT_TRUE(saved.mid(kHeader.size()).startsWith(shownRows)) << saved.constData();
 }
 
+TEST_F(CliFiles, ReportEndsWithASummaryOfTheLog)
+{
+    // Two units, an overload, and readings on both sides of the limits.
+    QByteArray log = kHeader;
+    const char* rows[][3] = {{"08:00:01", "3.50", "m|s"},  {"08:00:02", "4.25", "m|s"},
+                             {"08:00:03", "0.L", "m|s"},   {"08:00:04", "6.75", "m|s"},
+                             {"08:00:05", "18.0", "Km|h"}, {"08:00:06", "2.00", "m|s"}};
+    int no = 1;
+    for (const auto& r : rows)
+        log += QByteArray::number(no++) + "\t" + r[0] + "\t" + r[1] + "\t" + r[2] + "\t16\t#\r\n";
+    writeFile(path("log.txt"), log);
+    const CliRun r = runCli({QStringLiteral("--import"), path("log.txt"), QStringLiteral("--high"),
+                             QStringLiteral("6"), QStringLiteral("--low"), QStringLiteral("2.5"),
+                             QStringLiteral("--report"), path("r.pdf")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    ASSERT_EQ(pdfPages(path("r.pdf")), 2);
+    const QString summary = pdfPage(path("r.pdf"), 2);
+    const char* expected[] = {
+        "SUMMARY",
+        "First reading at:\\s+08:00:01\\s+Last reading at:\\s+08:00:06",
+        "Rows:\\s+6\\s+With a number:\\s+5",
+        "High limit:\\s+6\\s+Rows above it:\\s+2", // 6.75, and 18.0 km/h
+        "Low limit:\\s+2.5\\s+Rows below it:\\s+1",
+        "m/s\\s+4\\s+2.00\\s+6.75\\s+4.125",
+        "km/h\\s+1\\s+18.0\\s+18.0\\s+18.00",
+        "The Page\\s+2\\s+Of\\s+2",
+    };
+    for (const char* e : expected)
+        EXPECT_TRUE(summary.contains(QRegularExpression(QString::fromUtf8(e))))
+            << e << "\n"
+            << summary.toStdString();
+}
+
 TEST_F(CliFiles, ReportPdfHasEveryBandOnEveryPage)
 {
     writeFile(path("log.txt"), textLog(80));
@@ -187,7 +220,7 @@ TEST_F(CliFiles, ReportPdfHasEveryBandOnEveryPage)
         EXPECT_TRUE(text.contains(
             QRegularExpression(QStringLiteral("No\\s+Time\\s+Value\\s+Unit\\s+Value2\\s+Unit2"))));
         EXPECT_TRUE(text.contains(
-            QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+3").arg(page))))
+            QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+4").arg(page))))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("NULL")));
         const int onPage =
@@ -197,22 +230,22 @@ TEST_F(CliFiles, ReportPdfHasEveryBandOnEveryPage)
         // A row: its number, time, value, unit and the second reading as the grid shows it.
         if (page == 1) {
             EXPECT_TRUE(text.contains(QRegularExpression(
-                QStringLiteral("\\b1\\s+12:00:01\\s+1.23\\s+m\\|s\\s+25.4\\s+°C"))))
+                QStringLiteral("\\b1\\s+12:00:01\\s+1.23\\s+m/s\\s+25.4\\s+°C"))))
                 << text.toStdString();
         }
     }
     EXPECT_EQ(rows, 80);
-    EXPECT_EQ(pdfPages(path("report.pdf")), 3);
+    EXPECT_EQ(pdfPages(path("report.pdf")), 4);
 
-    // An empty log: one page with the bands.
+    // An empty log: one page with the bands, then the summary.
     writeFile(path("empty.txt"), kHeader);
     const CliRun e = runCli({QStringLiteral("--import"), path("empty.txt"),
                              QStringLiteral("--report"), path("empty.pdf")});
     ASSERT_EQ(e.exitCode, 0) << e.err.constData();
     const QString text = pdfPage(path("empty.pdf"), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("TEST DATA REPORT")));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("The Page\\s+1\\s+Of\\s+1"))));
-    EXPECT_EQ(pdfPages(path("empty.pdf")), 1);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("The Page\\s+1\\s+Of\\s+2"))));
+    EXPECT_EQ(pdfPages(path("empty.pdf")), 2);
 
     // A report that cannot be written.
     const CliRun f = runCli({QStringLiteral("--import"), path("empty.txt"),

@@ -458,8 +458,10 @@ TEST(ValueAxis, TheSessionFitsThePageShownOrTheFullScale)
     EXPECT_TRUE(s.limits()
                     .textChanged(LimitEdits::Which::High, QStringLiteral("4.5"))
                     .replacement.isEmpty());
-    for (double v : {3.1, 3.9, 4.2}) {
-        s.state().ReadingNumber = v;
+    // An overload among them has no value: its stand-in number must not stretch the axis.
+    for (const char* text : {"3.1", "3.9", "0.L", "4.2"}) {
+        s.state().ReadingValue = QString::fromLatin1(text);
+        s.limits().judge(s.state().ReadingValue, s.state().ReadingNumber, s.panel());
         s.INDataToTable();
     }
     ValueAxisRange a = s.valueAxis();

@@ -2,6 +2,7 @@
 #include "MeterFrames.h"
 #include "limits/LimitEdits.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qx740;
@@ -263,8 +264,9 @@ TEST(LimitJudgementInSession, EachFramesValueIsJudgedAndItsNumberPlotted)
 
     send(" 123", {28});
     EXPECT_EQ(s.limits().verdict(), Verdict::Pass);
-    send("L123"); // no number: fails and plots at 4000
+    send("L123"); // no number: fails with the number 4000, and plots no value
     EXPECT_EQ(s.limits().verdict(), Verdict::Fail);
+    EXPECT_EQ(s.state().ReadingNumber, 4000);
     EXPECT_EQ(s.panel().caption(El::T1VALUE), QStringLiteral("@123"));
 
     s.limits().textChanged(Which::High, QStringLiteral("100"));
@@ -281,8 +283,12 @@ TEST(LimitJudgementInSession, EachFramesValueIsJudgedAndItsNumberPlotted)
     EXPECT_EQ(s.panel().caption(El::judge), QStringLiteral("Pass"));
     EXPECT_EQ(s.state().ReadingNumber, 100);
 
-    const std::vector<double> plotted = {0, 1.23, 4000, 1000, 100, 100};
-    EXPECT_EQ(chart.values, plotted); // the first is the placeholder of the chart reset
+    // The first is the placeholder of the chart reset; NaN is the overload's missing value.
+    ASSERT_EQ(chart.values.size(), 6u);
+    EXPECT_TRUE(std::isnan(chart.values[2]));
+    chart.values[2] = -1;
+    const std::vector<double> plotted = {0, 1.23, -1, 1000, 100, 100};
+    EXPECT_EQ(chart.values, plotted);
 }
 
 } // namespace

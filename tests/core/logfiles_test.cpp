@@ -503,25 +503,33 @@ TEST(ReportLayout, PagesCarryEveryBandAndTheirRows)
 {
     LogStore store;
     ReportLayout empty(store, 0, QStringLiteral("12/12/26"));
-    EXPECT_EQ(empty.pageCount(), 1);
+    EXPECT_EQ(empty.pageCount(), 2); // the bands, then the summary
     EXPECT_EQ(ReportLayout::rowsPerPage(), 37);
 
     for (int i = 1; i <= 75; ++i)
         store.append(row(i, "12:00:00", "1.23", "m|s", i == 2 ? "" : "25.4", i == 2 ? "" : "#"));
     ReportLayout layout(store, 75, QStringLiteral("12/12/26"));
-    ASSERT_EQ(layout.pageCount(), 3);
-    for (int p = 0; p < 3; ++p) {
+    ASSERT_EQ(layout.pageCount(), 4); // three of rows and the summary
+    for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE(p);
         QStringList texts;
         for (const ReportText& t : layout.page(p))
             texts << t.text;
-        for (const char* s : {"TEST DATA REPORT", "Print Date:", "12/12/26", "No", "Time", "Value",
-                              "Unit", "Value2", "Unit2", "The Page", "Of"})
+        for (const char* s : {"TEST DATA REPORT", "Print Date:", "12/12/26", "The Page", "Of"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
-        EXPECT_EQ(texts.count(QStringLiteral("12:00:00")), p < 2 ? 37 : 1);
+        for (const char* s : {"No", "Time", "Value", "Value2", "Unit2"})
+            EXPECT_EQ(texts.contains(QString::fromUtf8(s)), p < 3) << s;
         EXPECT_EQ(texts.mid(texts.size() - 4),
                   (QStringList{QStringLiteral("The Page"), QString::number(p + 1),
-                               QStringLiteral("Of"), QStringLiteral("3")}));
+                               QStringLiteral("Of"), QStringLiteral("4")}));
+        if (p == 3) {
+            // The summary: the rows, the unit as people read it, its minimum, maximum and mean.
+            for (const char* s : {"SUMMARY", "Rows:", "75", "m/s", "1.23"})
+                EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
+            EXPECT_TRUE(layout.isSummaryPage(p));
+            continue;
+        }
+        EXPECT_EQ(texts.count(QStringLiteral("12:00:00")), p < 2 ? 37 : 1);
     }
     // Empty texts print blank, never "NULL"; the second unit as people read it.
     QStringList first;

@@ -234,10 +234,11 @@ TEST(ChartWindow, PageSizeEditAppliesItsTextASecondAfterTheLastKeystroke)
     }
 }
 
-// The colour of the picture in the middle of the window at the value y.
+// The colour of the picture in the middle of the plotted points of the window at the value y.
 QRgb colourAt(TrendChart& chart, const QImage& picture, double y)
 {
-    const double middle = (chart.bottomMinimum() + chart.bottomMaximum()) / 2;
+    const ChartPoints::Span span = chart.points().windowSpan(0);
+    const double middle = span.first + (span.count - 1) / 2.0;
     const QPointF at = chart.mapToPosition(QPointF(middle, y), chart.areaSeries());
     return picture.pixel(at.toPoint());
 }

@@ -259,7 +259,7 @@ TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
         pageSuffix = preview->findChild<QSpinBox*>(QStringLiteral("PreviewPage"))->suffix();
         // The last page, then a picture of the first for the eye.
         preview->findChild<QPushButton*>(QStringLiteral("PreviewLast"))->click();
-        EXPECT_EQ(preview->pages()->currentPage(), 2702);
+        EXPECT_EQ(preview->pages()->currentPage(), 2703); // the summary after 2703 of rows
         preview->findChild<QPushButton*>(QStringLiteral("PreviewFirst"))->click();
         if (const QByteArray shots = qgetenv("QX740_SHOT_DIR"); !shots.isEmpty())
             preview->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/preview.png"));
@@ -269,7 +269,7 @@ TEST_F(WindowFiles, PreviewIsOpenExactlyWhilePrintPreviewActive)
     w.findChild<QToolButton*>(QStringLiteral("BtPrint"))->click();
     EXPECT_TRUE(activeInside);
     EXPECT_FALSE(w.session().PrintPreviewActive);
-    EXPECT_EQ(pageSuffix, QStringLiteral(" of 2703"));
+    EXPECT_EQ(pageSuffix, QStringLiteral(" of 2704"));
 }
 
 // The text of one page of a PDF, as pdftotext reads it.
@@ -302,7 +302,7 @@ TEST_F(WindowFiles, PreviewPrintsThroughAPrinterAndSavesAsPdf)
             EXPECT_TRUE(text.contains(QStringLiteral("TEST DATA REPORT")));
             EXPECT_TRUE(text.contains(QStringLiteral("12/12/2026")));
             EXPECT_TRUE(text.contains(
-                QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+2").arg(page))))
+                QRegularExpression(QStringLiteral("The Page\\s+%1\\s+Of\\s+3").arg(page))))
                 << text.toStdString();
         }
         EXPECT_TRUE(pdfPage(path(file), 2)

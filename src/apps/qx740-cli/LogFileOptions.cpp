@@ -79,7 +79,8 @@ int LogFileOptions::afterRun(MeterSession& session)
     if (!m_options.reportFile.isEmpty()) {
         const ReportLayout layout(
             store, store.size(),
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+            session.reportContext());
         QString reason;
         if (!writeReportPdf(layout, m_options.reportFile, &reason)) {
             m_error(QStringLiteral("Could not save the report to %1: %2")

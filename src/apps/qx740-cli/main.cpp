@@ -229,10 +229,13 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
 }
 
 // No source: the imported files go straight to the export and the report.
-int runFiles(const QString& decimalPoint, cli::LogFileOptions& files)
+int runFiles(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFileOptions& files)
 {
     SystemClock clock;
     MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock);
+    // The limits reach the report's summary.
+    if (!applyOptions(session, o))
+        return 2;
     if (!files.beforeRun(session))
         return 1;
     return files.afterRun(session);
@@ -382,7 +385,7 @@ int run(int argc, char* argv[])
         return filesFailed ? 1 : status;
     }
     if (options->port.isEmpty() && !options->demo)
-        return runFiles(decimalPoint, files);
+        return runFiles(*options, decimalPoint, files);
     return runLive(app, *options, decimalPoint, files);
 }
 

@@ -48,20 +48,29 @@ ChartPoints::Span ChartPoints::windowSpan(int series) const
     return {int(lo), int(hi - lo) + 1};
 }
 
-std::optional<ValueSpan> ChartPoints::windowValues() const
+ChartPoints::Span ChartPoints::readingSpan(int series) const
 {
-    Span span = windowSpan(0);
-    // X = 0 is the placeholder of a chart reset, no reading.
+    Span span = windowSpan(series);
     if (span.count > 0 && span.first == 0) {
         span.first = 1;
         --span.count;
     }
-    if (span.count <= 0)
-        return std::nullopt;
-    ValueSpan v{value(span.first), value(span.first)};
-    for (int x = span.first + 1; x < span.first + span.count; ++x) {
-        v.low = std::min(v.low, value(x));
-        v.high = std::max(v.high, value(x));
+    return span;
+}
+
+std::optional<ValueSpan> ChartPoints::windowValues() const
+{
+    const Span span = readingSpan(0);
+    // Overloads (NaN) have no value to fit.
+    std::optional<ValueSpan> v;
+    for (int x = span.first; x < span.first + span.count; ++x) {
+        const double y = value(x);
+        if (std::isnan(y))
+            continue;
+        if (!v)
+            v = ValueSpan{y, y};
+        v->low = std::min(v->low, y);
+        v->high = std::max(v->high, y);
     }
     return v;
 }

@@ -41,6 +41,8 @@ public:
         int count = 0;
     };
     Span windowSpan(int series) const;
+    // The same without the placeholder at X = 0 that a chart reset leaves: the readings.
+    Span readingSpan(int series) const;
 
     // Bytes held for the values, for the memory budget.
     std::size_t bytesUsed() const;

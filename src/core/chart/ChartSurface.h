@@ -15,6 +15,7 @@ public:
 
     virtual int seriesCount() const = 0;
     virtual int pointCount(int series) const = 0;
+    // NaN is a reading without a value (an overload).
     virtual void addValue(int series, double value) = 0;
     virtual void clearSeries(int series) = 0;
     virtual void setSeriesActive(int series, bool active) = 0;

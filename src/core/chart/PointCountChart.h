@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qx740 {
 
@@ -19,7 +20,7 @@ public:
     void addValue(int series, double value) override
     {
         const int x = m_counts[std::size_t(series)]++;
-        if (series != 0 || x < 1 || x < m_min || x > m_max)
+        if (series != 0 || x < 1 || x < m_min || x > m_max || std::isnan(value))
             return;
         if (!m_span)
             m_span = ValueSpan{value, value};

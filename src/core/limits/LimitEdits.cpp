@@ -79,6 +79,7 @@ void LimitEdits::judge(const QString& readingValue, double& readingNumber, Panel
     if (!hi || !lo)
         return;
     const auto v = judgementNumber(readingValue, m_decimalPoint);
+    m_noNumber = !v;
     if (!v) {
         m_verdict = Verdict::Fail;
         readingNumber = 4000.0;

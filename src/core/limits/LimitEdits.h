@@ -50,6 +50,9 @@ public:
     void judge(const QString& readingValue, double& readingNumber, PanelModel& panel);
 
     Verdict verdict() const { return m_verdict; }
+    // Whether the last judged value text had no number (an overload): its reading number is
+    // the fixed 4000, which stands for no value on the chart.
+    bool lastValueHadNoNumber() const { return m_noNumber; }
     // The limit the edit's text stands for; none while it is no number.
     std::optional<double> limitValue(Which w) const;
 
@@ -65,6 +68,7 @@ private:
     QString m_lastHigh = QStringLiteral("6000");
     QString m_lastLow = QStringLiteral("-6000");
     Verdict m_verdict = Verdict::None;
+    bool m_noNumber = false;
     // The limits as numbers, read again only when a limit text changes (not on every frame).
     struct ParsedLimit
     {

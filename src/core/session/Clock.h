@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QTime>
 
 namespace qx740 {
@@ -10,6 +11,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QTime timeOfDay() const = 0;
+    // The date, where the clock knows one (a replay's virtual clock does not).
+    virtual QDate date() const { return {}; }
 };
 
 // Local wall-clock time. The local time of the current second is worked out once per second:
@@ -18,6 +21,7 @@ class SystemClock : public Clock
 {
 public:
     QTime timeOfDay() const override;
+    QDate date() const override { return QDate::currentDate(); }
 
 private:
     mutable qint64 m_second = -1; // the second since the epoch that m_local belongs to

@@ -3,7 +3,10 @@
 #include "limits/NumberText.h"
 #include "shell/Texts.h"
 
+#include <QLocale>
+
 #include <cmath>
+#include <limits>
 
 namespace qx740 {
 
@@ -119,12 +122,18 @@ void MeterSession::INDataToTable()
     m_log.append(d.no, texts);
     m_lastLoggedNo = d.no;
     ++m_unsavedRows;
+    if (!m_measurementDate.isValid())
+        m_measurementDate = m_clock.date();
     updateRecordLimitReached();
 
     // Truncated toward zero; huge numbers saturate instead of overflowing.
     const double magnitude = std::min(std::fabs(m_state.ReadingNumber), 1e15);
     m_panel.setBarPosition(static_cast<long long>(magnitude));
-    m_chartControl->AddPoint(m_state.ReadingNumber);
+    // An overload has no value: the chart marks it at the top of its axis instead of plotting
+    // the stand-in 4000, which would squash every real reading against the bottom.
+    m_chartControl->AddPoint(m_limits.lastValueHadNoNumber()
+                                 ? std::numeric_limits<double>::quiet_NaN()
+                                 : m_state.ReadingNumber);
     showCurrentPage();
 }
 
@@ -172,6 +181,7 @@ void MeterSession::clearLog()
 {
     m_log.clear();
     m_unsavedRows = 0;
+    m_measurementDate = {};
     m_chartControl->ClearPoints();
     m_policy.cleared();
     chartReset();
@@ -183,6 +193,18 @@ ValueAxisRange MeterSession::valueAxis() const
     if (m_fullScale)
         return fullScaleAxis(m_profile.fullScaleCount);
     return fitValueAxis(m_chart->windowValues(), highLimit(), lowLimit());
+}
+
+ReportContext MeterSession::reportContext() const
+{
+    ReportContext c;
+    c.highText = m_limits.text(LimitEdits::Which::High);
+    c.lowText = m_limits.text(LimitEdits::Which::Low);
+    c.high = highLimit();
+    c.low = lowLimit();
+    if (m_measurementDate.isValid())
+        c.measurementDate = QLocale::system().toString(m_measurementDate, QLocale::ShortFormat);
+    return c;
 }
 
 std::optional<double> MeterSession::highLimit() const

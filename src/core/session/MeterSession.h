@@ -11,6 +11,7 @@
 #include "link/UsbReportAssembler.h"
 #include "log/ReadingLogTable.h"
 #include "log/RecordingPolicy.h"
+#include "report/ReportLayout.h"
 #include "shell/ModelFlags.h"
 #include "shell/RangeProfile.h"
 
@@ -102,6 +103,11 @@ public:
     // Sampling countdown, every second.
     void TrecordTimer();
 
+    // The date the first row of the log was logged by this run; none for rows from a file or
+    // a replay.
+    QDate measurementDate() const { return m_measurementDate; }
+    // What the report's summary page needs beyond the rows: the limits and that date.
+    ReportContext reportContext() const;
     // Rows the meter logged since the log was last saved whole or emptied.
     qsizetype unsavedRows() const { return m_unsavedRows; }
     // The whole log went to a file.
@@ -178,6 +184,7 @@ private:
     bool m_fill = true;
     bool m_fullScale = false;
     qsizetype m_unsavedRows = 0;
+    QDate m_measurementDate;
     int m_activeSeries = 0;
     int m_recordLimitIndex = kDefaultRecordLimitIndex;
     bool m_recordLimitReached = false;
