@@ -12,10 +12,13 @@ void TFCOMM::DemoMeterClick()
         return;
     if (!m_demo) {
         // A new seed each start of the program, so that every demonstration differs.
-        m_demo = std::make_unique<DemoMeterSource>(quint32(QDateTime::currentMSecsSinceEpoch()));
-        connect(m_demo.get(), &ByteSource::received, this, [this](const char* bytes, qsizetype n) {
-            receiveRead([&] { m_session->receive(bytes, n); });
-        });
+        auto demo = std::make_unique<DemoMeterSource>(quint32(QDateTime::currentMSecsSinceEpoch()));
+        // As the cable's reports: its frames carry the whole display, units and all.
+        connect(demo.get(), &DemoMeterSource::usbReport, this,
+                [this](const unsigned char* report, qsizetype n) {
+                    receiveRead([&] { m_session->HidDeviceData(report, n); });
+                });
+        m_demo = std::move(demo);
     }
     m_demo->open(QString(), 0, nullptr);
     setConnectedControls(true);

@@ -172,7 +172,14 @@ TEST(DemoMeter, CliDemoLogsInRealTimeUntilItsDuration)
     ASSERT_TRUE(cli.waitForFinished(10000));
     EXPECT_GE(t.elapsed(), 1300);
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
-    EXPECT_GE(rowsOf(cli.readAllStandardOutput()).size(), 2);
+    const QStringList rows = rowsOf(cli.readAllStandardOutput());
+    EXPECT_GE(rows.size(), 2);
+    // The whole display comes through: the velocity's unit and the temperature's reach the log.
+    for (const QString& r : rows)
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^\\S+ m\\|s \\d+\\.\\d #$")).match(r).hasMatch() ||
+            r.startsWith(QLatin1String("0.L")))
+            << r.toStdString();
 }
 
 TEST(DemoMeter, StreamsThroughTheAssemblerDecoderLogAndChartUntilStop)
@@ -189,14 +196,14 @@ TEST(DemoMeter, StreamsThroughTheAssemblerDecoderLogAndChartUntilStop)
     EXPECT_GE(logged, 2);
     EXPECT_GT(w.session().chart().pointCount(0) + w.session().chart().pointCount(1), 0);
     EXPECT_FALSE(w.session().state().ReadingValue.isEmpty());
-    // The secondary display shows the temperature as meant, and no stray symbol lights.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1[0-9]$"))
-                    .match(w.session().state().ReadingValue2)
-                    .hasMatch())
-        << w.session().state().ReadingValue2.toStdString();
-    EXPECT_EQ(w.session().state().ReadingUnit, QString());
-    for (El e : {El::LcdFH, El::LcdP12, El::LcdP22, El::c, El::f, El::RH, El::TEMP, El::ms, El::CMM,
-                 El::Z0, El::Z1, El::AVE, El::NO})
+    // The whole display comes through as the cable carries it: the velocity in m/s, the
+    // air temperature in °C with TEMP (or now and then the humidity), and no stray symbol.
+    const ReadingState& st = w.session().state();
+    EXPECT_EQ(st.ReadingUnit, QStringLiteral("m|s"));
+    EXPECT_TRUE(st.ReadingUnit2 == QStringLiteral("#") || st.ReadingUnit2 == QStringLiteral("%RH"))
+        << st.ReadingUnit2.toStdString();
+    EXPECT_TRUE(w.session().panel().isShown(El::ms));
+    for (El e : {El::LcdFH, El::f, El::CMM, El::Z0, El::Z1, El::AVE, El::NO})
         EXPECT_FALSE(w.session().panel().isShown(e)) << elementName(e).toStdString();
 
     w.findChild<QAction*>(QStringLiteral("STOP1"))->trigger();

@@ -283,6 +283,10 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
                          raw.write(d, n);
                          session.receive(d, n);
                      });
+    if (auto* demo = qobject_cast<DemoMeterSource*>(port.get()))
+        QObject::connect(
+            demo, &DemoMeterSource::usbReport, &session,
+            [&session](const unsigned char* d, qsizetype n) { session.HidDeviceData(d, n); });
     QObject::connect(port.get(), &ByteSource::lost, &app, [&](const QString& m) {
         writeErr(m);
         status = 1;
