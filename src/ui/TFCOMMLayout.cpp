@@ -1,11 +1,11 @@
 // The window's controls: menu, client area and the elements the user never sees.
 #include "TFCOMM.h"
 
+#include "GridNoticeLine.h"
 #include "LcdPanelWidget.h"
 #include "LimitPanel.h"
 #include "LinkPicture.h"
 #include "LogGrid.h"
-#include "RecordLimitLine.h"
 #include "SerialPortComm2.h"
 #include "ToolPicture.h"
 #include "TrendChart.h"
@@ -235,7 +235,7 @@ void TFCOMM::buildClientArea()
     m_grid = new LogGrid(area);
     m_grid->setGeometry(3, 336, 398, 220);
     m_grid->setModel(&s.log());
-    new RecordLimitLine(s, m_grid, area);
+    new GridNoticeLine(s, m_grid, area);
 
     m_limitPanel = new LimitPanel(s.limits(), s.panel(), area);
     connect(m_limitPanel, &LimitPanel::limitsChanged, this,

@@ -149,6 +149,25 @@ TEST(Cli, StandardInputAndOtherAssemblers)
     EXPECT_EQ(lines[0][QStringLiteral("lcd")].toString().size(), 32);
 }
 
+TEST(Cli, BytesThatMakeNoFrameAreSaidOnceOnStandardError)
+{
+    // 20 s of 411 frames read by the 415 assembler: one line, the run itself goes on.
+    QByteArray frame411(24, char(0x31));
+    frame411 = "\x30\x3F" + frame411 + "\r\n";
+    const CliRun r = runCli({QStringLiteral("--replay"), QStringLiteral("-")},
+                            frame411.repeated(48000 / frame411.size()));
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(r.err, QByteArray("qx740-cli: Bytes arrive, but no meter frames for 5 s: check the "
+                                "port speed (2400 bit/s) and the meter model (this port reads "
+                                "415 frames).\n"));
+    // With the right assembler, nothing is said.
+    const CliRun ok = runCli({QStringLiteral("--replay"), QStringLiteral("-"),
+                              QStringLiteral("--assembler"), QStringLiteral("411")},
+                             frame411.repeated(48000 / frame411.size()));
+    EXPECT_EQ(ok.exitCode, 0);
+    EXPECT_EQ(ok.err, QByteArray());
+}
+
 TEST(Cli, ErrorsGoToStandardErrorWithNonZeroStatus)
 {
     struct Case

@@ -72,6 +72,56 @@ TEST(VirtualClockReplay, WatchdogTicksBetweenBytesAndFeedsContinueTheTimeline)
     EXPECT_EQ(clock.timeOfDay(), QTime(0, 0, 0)); // the clock runs past midnight
 }
 
+TEST(VirtualClockReplay, BytesThatMakeNoFrameForFiveSecondsAreSaidOnce)
+{
+    // 411 frames on a port that reads 415 frames: bytes come, but no frame.
+    QByteArray noise;
+    while (noise.size() < 2400)
+        noise += bytes411("30" + std::string(24, '1'));
+    noise.truncate(2400); // 10 s at 2400 baud
+    const QByteArray frames = QByteArray().append(halfSecond(" 123")).repeated(20);
+    struct Case
+    {
+        const char* name;
+        QByteArray stream;
+        std::vector<bool> changes; // the notice's changes, in order, silence included
+    } cases[] = {
+        {"frames", frames, {}},
+        {"noise", noise, {true, false}}, // the silence after it takes the notice away
+        {"4 s of noise, then frames", noise.left(960) + frames, {}},
+        {"noise, then a frame", noise + frames.left(120), {true, false}},
+        // A burst that ends long before 5 s have passed says nothing.
+        {"a short burst, then silence", noise.left(240), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualClockReplay clock(2400, QTime(8, 0));
+        MeterSession s(ModelFlags::thisBuild(), QStringLiteral("."), clock);
+        s.setReceiveHandler(ReceiveHandler::H415RData);
+        std::vector<bool> changes;
+        QObject::connect(&s, &MeterSession::noMeterFramesChanged, &s,
+                         [&](bool on) { changes.push_back(on); });
+        clock.feed(s, c.stream);
+        for (int i = 0; i < 80; ++i) // 8 s of silence: the watchdog ticks on
+            s.ConTimerTimer();
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_FALSE(s.noMeterFrames());
+    }
+
+    // What the notice says: the speed and the frames the port reads.
+    VirtualClockReplay clock(2400, QTime(8, 0));
+    MeterSession s(ModelFlags::thisBuild(), QStringLiteral("."), clock);
+    s.setReceiveHandler(ReceiveHandler::H415RData);
+    clock.feed(s, noise);
+    ASSERT_TRUE(s.noMeterFrames());
+    EXPECT_EQ(s.noMeterFramesNotice(),
+              QStringLiteral("Bytes arrive, but no meter frames for 5 s: check the port speed "
+                             "(2400 bit/s) and the meter model (this port reads 415 frames)."));
+    EXPECT_TRUE(s.noMeterFramesNotice(9600).contains(QStringLiteral("9600 bit/s")));
+    s.linkClosed();
+    EXPECT_FALSE(s.noMeterFrames());
+}
+
 TEST(DecodeTrace, LineDescribesWhatTheDecoderLeftBehind)
 {
     ManualClock clock;

@@ -3,6 +3,7 @@
 #include "Frames.h"
 #include "LinkPicture.h"
 #include "LogGrid.h"
+#include "MeterFrames.h"
 #include "TFCOMM.h"
 #include "WindowPlacement.h"
 #include "WindowTesting.h"
@@ -328,11 +329,11 @@ TEST(Window, NoColumnShowsEveryRowNumberWhole)
     EXPECT_EQ(view->columnWidth(0), LogGrid::kNoColumnWidth);
 }
 
-TEST(Window, RecordLimitLineSaysWhyRowsStopped)
+TEST(Window, GridNoticeSaysWhyRowsStopped)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     w.show();
-    auto* line = w.findChild<QLabel*>(QStringLiteral("RecordLimitLine"));
+    auto* line = w.findChild<QLabel*>(QStringLiteral("GridNotice"));
     auto* grid = w.findChild<LogGrid*>(QStringLiteral("DBGrid1"));
     ASSERT_NE(line, nullptr);
     const QRect gridBounds = grid->geometry();
@@ -360,6 +361,41 @@ TEST(Window, RecordLimitLineSaysWhyRowsStopped)
     EXPECT_TRUE(line->isVisible());
     withMessageBoxes(QMessageBox::Yes, [&] { w.RecordNewClick(); });
     EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(grid->geometry(), gridBounds);
+}
+
+TEST(Window, GridNoticeSaysWhenBytesArriveButNoMeterFrames)
+{
+    Pty pty;
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    w.show();
+    auto* line = w.findChild<QLabel*>(QStringLiteral("GridNotice"));
+    auto* grid = w.findChild<LogGrid*>(QStringLiteral("DBGrid1"));
+    const QRect gridBounds = grid->geometry();
+    connectTo(w, pty.path());
+    ASSERT_TRUE(w.isConnected());
+
+    // Frames of another meter model: the bytes come, no frame is made. The watchdog's ticks
+    // are given here rather than waited for.
+    const QByteArray noise = bytes411("30" + std::string(24, '1')).repeated(4);
+    for (int tick = 0; tick < 2 * MeterSession::kNoFramesTicks && !line->isVisible(); ++tick) {
+        if (tick % 5 == 0) {
+            pty.write(noise);
+            QTest::qWait(20); // read off the port
+        }
+        w.session().ConTimerTimer();
+    }
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Bytes arrive, but no meter frames")));
+    EXPECT_TRUE(line->text().contains(QStringLiteral("port speed")));
+    // The whole notice shows, the grid gives it the room.
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_EQ(grid->geometry().top(), line->geometry().bottom() + 1);
+    EXPECT_EQ(grid->geometry().bottom(), gridBounds.bottom());
+
+    // Frames of the right model end it (the first after the noise only resynchronises).
+    pty.write(readingFrame(" 123", 2, "25").repeated(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line->isVisible(); }, 5000));
     EXPECT_EQ(grid->geometry(), gridBounds);
 }
 

@@ -105,6 +105,20 @@ void holdStandardDescriptors()
     }
 }
 
+// Says once on standard error when bytes arrive but make no frame (a wrong speed or model),
+// as the window says it over its grid.
+void sayNoMeterFramesOnce(MeterSession& session, int speed)
+{
+    auto said = std::make_shared<bool>(false);
+    QObject::connect(&session, &MeterSession::noMeterFramesChanged, &session,
+                     [&session, speed, said](bool on) {
+                         if (!on || *said)
+                             return;
+                         *said = true;
+                         writeErr(session.noMeterFramesNotice(speed));
+                     });
+}
+
 // Applies the policy options as the window's controls would hold them; false on a bad limit.
 bool applyOptions(MeterSession& session, const cli::CliOptions& o)
 {
@@ -194,6 +208,7 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
     if (!files.beforeRun(session))
         return 1;
     connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
+    sayNoMeterFramesOnce(session, baud);
     // In pieces, so that a long capture never sits in memory whole; the virtual clock counts
     // bytes across the pieces. A regular file is read as fast as it goes, its rows gathered
     // into large writes; from a pipe or a terminal a read may wait for the producer, so the
@@ -277,6 +292,8 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
     QElapsedTimer elapsed;
     elapsed.start();
     connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
+    if (!o.demo)
+        sayNoMeterFramesOnce(session, o.baud > 0 ? o.baud : session.baudRate());
     int status = 0;
     QObject::connect(port.get(), &ByteSource::received, &session,
                      [&session, &raw](const char* d, qsizetype n) {

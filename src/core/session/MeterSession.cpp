@@ -53,6 +53,10 @@ void MeterSession::setAlarmChecks(bool high, bool low)
 
 void MeterSession::receive(const char* data, qsizetype count)
 {
+    if (count > 0) {
+        m_bytesWithoutFrame = true;
+        m_ticksWithoutBytes = 0;
+    }
     switch (m_handler) {
     case ReceiveHandler::H415RData:
         H415RData(data, count);
@@ -71,19 +75,28 @@ void MeterSession::receive(const char* data, qsizetype count)
 void MeterSession::H415RData(const char* data, qsizetype count)
 {
     m_h415.receive(reinterpret_cast<const unsigned char*>(data), std::size_t(count), m_lcdHex,
-                   [this] { LcdDisplay415(1); });
+                   [this] {
+                       frameAssembled();
+                       LcdDisplay415(1);
+                   });
 }
 
 void MeterSession::H452RData(const char* data, qsizetype count)
 {
     m_h452.receive(reinterpret_cast<const unsigned char*>(data), std::size_t(count), m_lcdHex,
-                   [this] { LcdDisplay452(); });
+                   [this] {
+                       frameAssembled();
+                       LcdDisplay452();
+                   });
 }
 
 void MeterSession::CComm1ReceiveData(const char* data, qsizetype count)
 {
     m_comm1.receive(reinterpret_cast<const unsigned char*>(data), std::size_t(count), m_lcdHex,
-                    [this] { LcdDisplay411(); });
+                    [this] {
+                        frameAssembled();
+                        LcdDisplay411();
+                    });
 }
 
 void MeterSession::HidDeviceData(const unsigned char* data, qsizetype count)
@@ -157,8 +170,48 @@ void MeterSession::ShowSeries(int index)
     m_activeSeries = index;
 }
 
+void MeterSession::frameAssembled()
+{
+    m_bytesWithoutFrame = false;
+    m_ticksWithoutFrame = 0;
+    setNoMeterFrames(false);
+}
+
+void MeterSession::setNoMeterFrames(bool on)
+{
+    if (on == m_noMeterFrames)
+        return;
+    m_noMeterFrames = on;
+    emit noMeterFramesChanged(on);
+}
+
+QString MeterSession::noMeterFramesNotice(int speed) const
+{
+    if (!m_noMeterFrames)
+        return {};
+    const char* family = m_handler == ReceiveHandler::H452RData           ? "452"
+                         : m_handler == ReceiveHandler::CComm1ReceiveData ? "411"
+                                                                          : "415";
+    return QString::fromLatin1(texts::kNoMeterFrames)
+        .arg(speed > 0 ? speed : m_startup.baudRate)
+        .arg(QLatin1String(family));
+}
+
 void MeterSession::ConTimerTimer()
 {
+    if (m_bytesWithoutFrame) {
+        ++m_ticksWithoutFrame;
+        if (++m_ticksWithoutBytes > kNoFramesTicks) {
+            // The bytes stopped too: nothing arrives, which the link picture shows.
+            m_bytesWithoutFrame = false;
+            m_ticksWithoutFrame = 0;
+            setNoMeterFrames(false);
+        } else if (m_ticksWithoutFrame >= kNoFramesTicks && m_ticksWithoutBytes <= 10) {
+            // Only while bytes still come (within the last second): one stray burst that
+            // ended long ago says nothing about the meter.
+            setNoMeterFrames(true);
+        }
+    }
     if (m_state.FrameIdleTicks != 2) {
         ++m_state.FrameIdleTicks;
         return;
@@ -280,6 +333,9 @@ void MeterSession::linkClosed()
     m_panel.setShown(El::Image2, true);
     m_panel.setShown(El::CONok, false);
     m_panel.setShown(El::CONokN, true);
+    m_bytesWithoutFrame = false;
+    m_ticksWithoutFrame = m_ticksWithoutBytes = 0;
+    setNoMeterFrames(false);
 }
 
 } // namespace qx740

@@ -128,6 +128,14 @@ public:
     bool recordLimitReached() const { return m_recordLimitReached; }
     // The line that says why rows stopped coming; empty while the limit is not reached.
     QString recordLimitNotice() const;
+    // Bytes have been arriving on the serial line for kNoFramesTicks watchdog ticks (5 s) and
+    // none of them made a frame: a wrong speed or another meter model. Ends with the next
+    // frame, when the bytes stop for as long, or when the port closes.
+    static constexpr int kNoFramesTicks = 50;
+    bool noMeterFrames() const { return m_noMeterFrames; }
+    // The line that says so, with the likely causes; empty while frames come.
+    // `speed` is the port's speed in bit/s when it is not the build's.
+    QString noMeterFramesNotice(int speed = 0) const;
 
     // The port was closed or lost: the link pictures show the unlit link.
     void linkClosed();
@@ -150,12 +158,17 @@ signals:
     void usbSilence();
     // The record limit began or ceased to hold logging back.
     void recordLimitReachedChanged(bool reached);
+    // Bytes began or ceased to arrive without making a frame (see noMeterFrames()).
+    void noMeterFramesChanged(bool noFrames);
 
 private:
     void setLcdDigits(const QString (&d)[4], const QString (&e)[4]);
     void alarm(double count);
     int pointPosition() const;
     void updateRecordLimitReached();
+    // A receive handler took a frame out of the bytes.
+    void frameAssembled();
+    void setNoMeterFrames(bool on);
     // The log's time column for now, "hh:mm:ss".
     const QString& timeText();
 
@@ -179,6 +192,11 @@ private:
     H452Assembler m_h452;
     CComm1Assembler m_comm1;
     UsbReportAssembler m_usb;
+
+    // Watchdog ticks since the first byte after the last frame, and since the last byte.
+    bool m_bytesWithoutFrame = false;
+    int m_ticksWithoutFrame = 0, m_ticksWithoutBytes = 0;
+    bool m_noMeterFrames = false;
 
     bool m_alarmHigh = false, m_alarmLow = false;
     bool m_fill = true;

@@ -21,6 +21,12 @@ inline constexpr char kUsbSilence[] =
 inline constexpr char kRecordLimitReached[] =
     "Record limit reached (%1 rows): choose a larger limit in Record";
 
+// Shown over the log grid (and once on the command line's standard error) while bytes arrive
+// but make no frame; %1 is the port speed, %2 the frame family the port reads.
+inline constexpr char kNoMeterFrames[] =
+    "Bytes arrive, but no meter frames for 5 s: check the port speed (%1 bit/s) and the meter "
+    "model (this port reads %2 frames).";
+
 // The serial component's errors; the port's name goes before the first and between the
 // two parts of the second.
 inline constexpr char kPortHasBeenOpened[] = " has been opened!";
