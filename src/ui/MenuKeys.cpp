@@ -1,10 +1,13 @@
 #include "MenuKeys.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QTimer>
 
 namespace qx740 {
 
@@ -50,6 +53,33 @@ void giveMnemonicsTo(const QList<QAction*>& actions)
 
 // Alt pressed and released alone moves the keyboard to the menu bar, as on other desktops;
 // the default style of Qt on Linux leaves it off.
+// Escape in a menu that the menu bar opened closes the menu and leaves the bar waiting for keys,
+// so Tab and typing went nowhere visible until a second Escape. This gives that second Escape
+// at once: the keyboard goes back to the widget that had it.
+class MenuEscape : public QObject
+{
+public:
+    explicit MenuEscape(QMenuBar* bar) : QObject(bar), m_bar(bar) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            qobject_cast<QMenu*>(watched)) {
+            QTimer::singleShot(0, m_bar, [bar = m_bar] {
+                if (QApplication::activePopupWidget() || !bar->activeAction())
+                    return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &escape);
+            });
+        }
+        return false;
+    }
+
+private:
+    QMenuBar* m_bar;
+};
+
 class AltKeyMenuStyle : public QProxyStyle
 {
 public:
@@ -115,6 +145,11 @@ void installMenuKeys(QMainWindow* window, const std::function<void()>& quit)
 {
     QMenuBar* bar = window->menuBar();
     giveMnemonicsTo(bar->actions());
+
+    auto* escape = new MenuEscape(bar);
+    for (QAction* a : bar->actions())
+        if (a->menu())
+            a->menu()->installEventFilter(escape);
 
     auto* style = new AltKeyMenuStyle;
     style->setParent(bar);

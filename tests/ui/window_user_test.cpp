@@ -329,6 +329,32 @@ TEST(Window, NoColumnShowsEveryRowNumberWhole)
     EXPECT_EQ(view->columnWidth(0), LogGrid::kNoColumnWidth);
 }
 
+TEST(Window, EscapeFromAMenuGivesTheKeyboardBack)
+{
+    // Focus returning from a closed popup needs a real window system: the offscreen platform
+    // never hands activation back. The suite runs this case under Xvfb as well.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server (runs in window_test_x11)";
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    w.show();
+    activate(w);
+    QMenuBar* bar = w.menuBar();
+    auto* high = w.findChild<QLineEdit*>(QStringLiteral("T1HI"));
+    for (Qt::Key open : {Qt::Key_C, Qt::Key_R}) {
+        high->setFocus();
+        high->setText(QStringLiteral("4"));
+        high->end(false);
+        QTest::keyClick(&w, open, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        // Typing goes on where it was, without a second Escape.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == high; }, 2000));
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        EXPECT_EQ(high->text(), QStringLiteral("45"));
+    }
+}
+
 TEST(Window, GridNoticeSaysWhyRowsStopped)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
