@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
+class QSettings;
 class QPushButton;
 class QToolButton;
 class QChartView;
@@ -95,6 +96,11 @@ public:
     // Starts appending every logged row to the file; reports a failure.
     bool startAutosave(const QString& fileName);
     AutosaveWriter& autosave() { return *m_autosave; }
+
+    // What the user chose last time (TFCOMMSettings.cpp). Without stored settings the window
+    // stays exactly as it starts.
+    void saveSettings(QSettings& settings) const;
+    void restoreSettings(QSettings& settings);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,12 +10,14 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -575,4 +578,86 @@ TEST(Window, ToolButtonsShowTheirPicturesAtEveryScaleAndGreyWhenDisabled)
                 EXPECT_NE(seen[i], seen[j]) << names[i] << " and " << names[j];
             }
         }
+}
+
+namespace {
+
+// What the settings cover, as the window's controls and the session hold it.
+struct Chosen
+{
+    int com;
+    QString device, high, low;
+    int maxRecords;
+    bool repeat, interval;
+    QString seconds;
+    int pageSize;
+    bool fill;
+    bool operator==(const Chosen&) const = default;
+};
+
+Chosen chosen(TFCOMM& w)
+{
+    auto& p = w.session().policy();
+    return {w.portChoice().comNumber(),
+            w.portChoice().explicitDevice(),
+            w.findChild<QLineEdit*>(QStringLiteral("T1HI"))->text(),
+            w.findChild<QLineEdit*>(QStringLiteral("T1LO"))->text(),
+            p.maxRecords(),
+            p.repeat(),
+            p.intervalEnabled(),
+            p.intervalText(),
+            w.session().chartControl().PageSize(),
+            w.session().fill()};
+}
+
+} // namespace
+
+TEST(Window, SettingsComeBackInTheNextRunAndNoneLeaveTheStartUpState)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("qx740.conf"));
+    const Chosen startUp = chosen(*std::make_unique<TFCOMM>(ModelFlags::thisBuild(), "."));
+
+    // No settings, and settings that are not valid any more: the start-up state, no message.
+    {
+        QSettings bad(file, QSettings::IniFormat);
+        for (const char* key : {"limits/T1HI", "record/limit", "record/intervalSeconds",
+                                "chart/pageSize", "port/com"})
+            bad.setValue(QLatin1String(key), QStringLiteral("x1"));
+    }
+    for (const QString& f : {dir.filePath(QStringLiteral("none.conf")), file}) {
+        TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+        QSettings s(f, QSettings::IniFormat);
+        EXPECT_TRUE(withMessageBoxes(QMessageBox::Ok, [&] { w.restoreSettings(s); }).isEmpty());
+        EXPECT_TRUE(chosen(w) == startUp) << f.toStdString();
+    }
+
+    // Chosen in a comma locale, brought back in a point locale.
+    Chosen set;
+    {
+        TFCOMM w(ModelFlags::thisBuild(), QStringLiteral(","));
+        w.portChoice().setExplicitDevice(QStringLiteral("/dev/ttyUSB3"));
+        w.findChild<QLineEdit*>(QStringLiteral("T1HI"))->setText(QStringLiteral("4,5"));
+        w.findChild<QLineEdit*>(QStringLiteral("T1LO"))->setText(QStringLiteral("-2,25"));
+        w.findChild<QAction*>(QStringLiteral("N50001"))->trigger();
+        w.findChild<QCheckBox*>(QStringLiteral("RepeatSet"))->setChecked(false);
+        w.findChild<QLineEdit*>(QStringLiteral("RecordSITime"))->setText(QStringLiteral("7"));
+        w.findChild<QCheckBox*>(QStringLiteral("RecordSI"))->setChecked(true);
+        w.findChild<QLineEdit*>(QStringLiteral("Maxrecord"))->setText(QStringLiteral("250"));
+        w.FillClick();
+        set = chosen(w);
+        QSettings s(file, QSettings::IniFormat);
+        s.clear();
+        w.saveSettings(s);
+    }
+    EXPECT_FALSE(set == startUp);
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    QSettings s(file, QSettings::IniFormat);
+    w.restoreSettings(s);
+    set.high = QStringLiteral("4.5");
+    set.low = QStringLiteral("-2.25");
+    EXPECT_TRUE(chosen(w) == set);
+    EXPECT_EQ(w.session().limits().limitValue(LimitEdits::Which::High), 4.5);
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("N50001"))->isChecked());
+    EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("BtFill"))->isChecked());
 }

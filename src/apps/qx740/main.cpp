@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -82,6 +83,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     qx740::TFCOMM window(qx740::ModelFlags::thisBuild(), decimalPoint);
+    // ~/.config/qx740/qx740.conf: what the user chose last time, saved when the program ends.
+    QSettings settings(QStringLiteral("qx740"), QStringLiteral("qx740"));
+    window.restoreSettings(settings);
+    QObject::connect(&app, &QApplication::aboutToQuit, &window,
+                     [&] { window.saveSettings(settings); });
     window.show();
     // Once the window is on screen, so that any question or error shows over it.
     QTimer::singleShot(0, &window, [&] {
