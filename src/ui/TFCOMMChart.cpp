@@ -29,8 +29,10 @@ namespace {
 constexpr int kEnlargedBelow = 50;
 constexpr QPoint kToolsNormal(403, 159);
 constexpr QPoint kToolsEnlarged(2, 2);
-constexpr int kEnlargedTop = 28;
+constexpr int kToolsHeight = 41;
 constexpr int kEnlargedMargin = 2;
+// The enlarged chart starts below the toolbar: over it, the toolbar hid the chart's frame.
+constexpr int kEnlargedTop = kToolsEnlarged.y() + kToolsHeight + kEnlargedMargin;
 
 template <typename W> W* named(W* w, const char* name)
 {
@@ -55,7 +57,7 @@ void TFCOMM::buildChartArea(QWidget* area)
 
     m_chartTools = named(new QFrame(area), "TntPanel1");
     auto* tools = static_cast<QFrame*>(m_chartTools);
-    tools->setGeometry(QRect(kToolsNormal, QSize(351, 41)));
+    tools->setGeometry(QRect(kToolsNormal, QSize(351, kToolsHeight)));
     tools->setFrameStyle(QFrame::Panel | QFrame::Raised);
     tools->setAutoFillBackground(true);
 

@@ -377,8 +377,9 @@ TEST(ChartWindow, EnlargeAndRestoreReturnEveryElementToItsPlace)
     EXPECT_TRUE(sx->isHidden());
 
     fd->click();
-    EXPECT_EQ(chart->geometry(), QRect(2, 28, area->width() - 4, area->height() - 30));
+    EXPECT_EQ(chart->geometry(), QRect(2, 45, area->width() - 4, area->height() - 47));
     EXPECT_EQ(tools->pos(), QPoint(2, 2));
+    EXPECT_FALSE(tools->geometry().intersects(chart->geometry())); // nothing of the chart hidden
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("Panel4"))->isHidden());
     EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("BitBtn1"))->isHidden());
     EXPECT_TRUE(fd->isHidden());
