@@ -39,10 +39,12 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     m_cComm1->OnReceiveData = [this](const char* buffer, quint32 length) {
         receiveRead([&] { m_session->CComm1ReceiveData(buffer, qsizetype(length)); });
     };
-    m_autosave = std::make_unique<AutosaveWriter>(*m_session);
+    m_autosave = std::make_unique<AutosaveWriter>();
+    m_session->addLogObserver(m_autosave.get());
     if (!m_hid)
         m_hid = std::make_unique<HidapiController>();
     m_usb = std::make_unique<UsbLink>(*m_session, *m_hid);
+    connect(m_session.get(), &MeterSession::usbSilence, m_usb.get(), &UsbLink::usbSilence);
 
     QFont windowFont(QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
@@ -89,6 +91,7 @@ TFCOMM::~TFCOMM()
 {
     m_port->close();
     m_usb.reset(); // its readers stop before the session goes
+    m_session->removeLogObserver(m_autosave.get());
 }
 
 void TFCOMM::receiveRead(const std::function<void()>& feed)

@@ -191,7 +191,8 @@ TEST(LogFileFaults, ExportAndAutosaveToAFullDeviceOrAReadOnlyFolderFail)
 
     ManualClock clock(QTime(8, 0, 0));
     MeterSession session(ModelFlags::thisBuild(), QStringLiteral("."), clock);
-    AutosaveWriter autosave(session);
+    AutosaveWriter autosave;
+    session.addLogObserver(&autosave);
     for (const QString& target : {device, readOnly.filePath(QStringLiteral("auto.xls"))}) {
         SCOPED_TRACE(target.toStdString());
         QString reason;

@@ -454,7 +454,8 @@ TEST_F(Files, AutosaveAppendsEveryLoggedRowAndStopsOnAWriteFailure)
 {
     ManualClock clock(QTime(8, 0, 0));
     MeterSession s(ModelFlags::thisBuild(), QStringLiteral("."), clock);
-    AutosaveWriter autosave(s);
+    AutosaveWriter autosave;
+    s.addLogObserver(&autosave);
     QString error;
     ASSERT_TRUE(autosave.start(path("auto.xls"), &error)) << error.toStdString();
     logReadings(s, 2);

@@ -182,6 +182,8 @@ protected:
     DecoderCalls calls{session};
     ScriptedHidBus bus;
     UsbLink link{session, bus};
+    QMetaObject::Connection silence =
+        QObject::connect(&session, &MeterSession::usbSilence, &link, &UsbLink::usbSilence);
     QStringList told;
     const QString cable = cableInfo().path;
     const QByteArray frame = usbFrame(0, LcdBits().main(" 123").second("  25"));

@@ -47,7 +47,8 @@ bool LogFileOptions::beforeRun(MeterSession& session)
     if (m_options.autosaveFile.isEmpty())
         return true;
     const QString file = LogFileName::withDefaultExtension(m_options.autosaveFile);
-    m_autosave = std::make_unique<AutosaveWriter>(session);
+    m_autosave = std::make_unique<AutosaveWriter>();
+    session.addLogObserver(m_autosave.get());
     QObject::connect(m_autosave.get(), &AutosaveWriter::failed, m_autosave.get(),
                      [this](const QString& name, const QString& reason) {
                          m_error(QLatin1String(texts::kAutosaveStopped) + name +

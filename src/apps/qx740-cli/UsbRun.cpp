@@ -49,6 +49,7 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
     ScriptedHidBus bus;
     bus.addPresent({QString::fromLatin1(texts::kUsbCableProduct), QString(), 0, 0, node});
     UsbLink link(session, bus);
+    QObject::connect(&session, &MeterSession::usbSilence, &link, &UsbLink::usbSilence);
     bool gaveUp = false;
     QObject::connect(&link, &UsbLink::information, &link, [&gaveUp](const QString& m) {
         writeErr(m);
@@ -120,6 +121,7 @@ int runUsbLive(QCoreApplication& app, const CliOptions& o, const QString& decima
     // The cable first: no header or row goes out for a run that cannot read a meter. Its
     // reports reach the session only once the event loop runs, after the setup below.
     UsbLink link(session, o.recordRaw.isEmpty() ? bus : recordingBus);
+    QObject::connect(&session, &MeterSession::usbSilence, &link, &UsbLink::usbSilence);
     int status = 0;
     bool running = false;
     QObject::connect(&link, &UsbLink::information, &app, [&](const QString& m) {

@@ -71,13 +71,13 @@ std::optional<QString> LimitEdits::focusLeft(Which w) const
     return std::nullopt;
 }
 
-void LimitEdits::judge(const QString& readingValue, double& readingNumber, PanelModel& panel)
+bool LimitEdits::judge(const QString& readingValue, double& readingNumber, PanelModel& panel)
 {
     panel.setCaption(El::T1VALUE, readingValue);
     const auto& hi = limitNumber(m_parsedHigh, m_high);
     const auto& lo = limitNumber(m_parsedLow, m_low);
     if (!hi || !lo)
-        return;
+        return false;
     const auto v = judgementNumber(readingValue, m_decimalPoint);
     m_noNumber = !v;
     if (!v) {
@@ -90,6 +90,7 @@ void LimitEdits::judge(const QString& readingValue, double& readingNumber, Panel
     static const QString kPassText = QString::fromLatin1(texts::kPass);
     static const QString kFailText = QString::fromLatin1(texts::kFail);
     panel.setCaption(El::judge, m_verdict == Verdict::Pass ? kPassText : kFailText);
+    return true;
 }
 
 std::optional<double> LimitEdits::limitValue(Which w) const

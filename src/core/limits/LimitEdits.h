@@ -47,7 +47,8 @@ public:
 
     // Judges ReadingValue against the limits: writes T1VALUE and the verdict into the panel
     // and sets readingNumber. Leaves verdict and number alone when a limit is not a number.
-    void judge(const QString& readingValue, double& readingNumber, PanelModel& panel);
+    // True when a verdict was given.
+    bool judge(const QString& readingValue, double& readingNumber, PanelModel& panel);
 
     Verdict verdict() const { return m_verdict; }
     // Whether the last judged value text had no number (an overload): its reading number is

@@ -1,17 +1,15 @@
 #include "UsbLink.h"
 
-#include "session/MeterSession.h"
 #include "shell/Texts.h"
 
 namespace qx740 {
 
-UsbLink::UsbLink(MeterSession& session, HidController& controller, QObject* parent)
+UsbLink::UsbLink(UsbReportSink& session, HidController& controller, QObject* parent)
     : QObject(parent), m_session(session), m_controller(controller)
 {
     connect(&m_controller, &HidController::arrival, this, &UsbLink::HidCtlArrival);
     connect(&m_controller, &HidController::removal, this, &UsbLink::HidCtlRemoval);
     connect(&m_controller, &HidController::deviceChange, this, &UsbLink::HidCtlDeviceChange);
-    connect(&m_session, &MeterSession::usbSilence, this, &UsbLink::onUsbSilence);
     HidCtlDeviceChange();
 }
 
@@ -76,7 +74,7 @@ void UsbLink::USBConClick()
     const bool connecting = m_toggles.isDown(Toggle::USBCon);
     ReadBtnClick();
     SetFeatureClick();
-    m_session.IdleReportCount = 0;
+    m_session.resetIdleReports();
     m_selectedDevice = nullptr;
     if (m_selected < 0)
         return;
@@ -89,7 +87,7 @@ void UsbLink::USBConClick()
         return;
     }
     if (m_toggles.isDown(Toggle::USBCon)) {
-        if (m_session.startup().allowsUsbData)
+        if (m_session.allowsUsbData())
             attachData(*m_selectedDevice);
     } else {
         m_selectedDevice->detach();
@@ -178,7 +176,7 @@ void UsbLink::connectSelected(const QString& previousPath)
         SetFeatureClick();
         m_selectedDevice = m_devices[std::size_t(m_selected)].device.get();
     }
-    if (m_session.startup().allowsUsbData)
+    if (m_session.allowsUsbData())
         attachData(*m_selectedDevice);
 }
 
@@ -206,7 +204,7 @@ void UsbLink::HidCtlDeviceDataError(int code, const QString& text)
     emit information(QString::fromLatin1(texts::kUsbReadFailed).arg(text));
 }
 
-void UsbLink::onUsbSilence()
+void UsbLink::usbSilence()
 {
     m_toggles.setDown(Toggle::USBCon, false);
     if (m_selectedDevice)

@@ -2,6 +2,7 @@
 
 #include "HidController.h"
 #include "ToggleGroup.h"
+#include "UsbReportSink.h"
 
 #include <QObject>
 #include <QStringList>
@@ -11,8 +12,6 @@
 
 namespace qx740 {
 
-class MeterSession;
-
 // The USB cable link: the device list with the cable picked out, the event log, the "USB
 // Connect" toggle with the cable's configuration, and the delivery of input reports to the
 // session. It runs on the GUI thread over any HidController.
@@ -21,7 +20,8 @@ class UsbLink : public QObject
     Q_OBJECT
 public:
     // Builds the device list at once, as the window's start-up does; logs no arrivals for it.
-    UsbLink(MeterSession& session, HidController& controller, QObject* parent = nullptr);
+    // session: where the reports go; its silence watchdog must be connected to usbSilence().
+    UsbLink(UsbReportSink& session, HidController& controller, QObject* parent = nullptr);
     ~UsbLink() override;
 
     // The name a device is listed and logged under.
@@ -55,6 +55,8 @@ public:
     void HidCtlArrival(const HidDeviceInfo& device);
     void HidCtlRemoval(const HidDeviceInfo& device);
     void HidCtlDeviceDataError(int code, const QString& text);
+    // Long silence on the cable: release "USB Connect" and tell the user.
+    void usbSilence();
 
 signals:
     // A notice for the user (shown as an information message box).
@@ -73,9 +75,8 @@ private:
     // Connects the device of the selected entry as "USB Connect" being down asks.
     void connectSelected(const QString& previousPath);
     void tellCannotOpen(const HidDevice& device);
-    void onUsbSilence();
 
-    MeterSession& m_session;
+    UsbReportSink& m_session;
     HidController& m_controller;
     ToggleGroup m_toggles;
     std::vector<Entry> m_devices;

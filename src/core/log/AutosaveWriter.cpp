@@ -3,7 +3,6 @@
 #include "LogFileName.h"
 #include "TargetFile.h"
 #include "TextExport.h"
-#include "session/MeterSession.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -38,13 +37,8 @@ bool startsWithHeader(const QByteArray& head)
 }
 } // namespace
 
-AutosaveWriter::AutosaveWriter(MeterSession& session, QObject* parent)
-    : QObject(parent), m_session(session)
+AutosaveWriter::AutosaveWriter(QObject* parent) : QObject(parent)
 {
-    connect(&m_session, &MeterSession::decoderCalled, this, [this] {
-        if (m_fd >= 0 && m_session.lastLoggedNo())
-            rowLogged();
-    });
 }
 
 AutosaveWriter::~AutosaveWriter()
@@ -165,10 +159,9 @@ bool AutosaveWriter::write(const QByteArray& bytes)
     return true;
 }
 
-void AutosaveWriter::rowLogged()
+void AutosaveWriter::rowLogged(const LoggedRow& row)
 {
-    const LogStore& store = m_session.log().store();
-    if (write(TextExport::rowLine(store.row(store.size() - 1))))
+    if (m_fd < 0 || write(TextExport::rowLine(row.row)))
         return;
     ::close(m_fd);
     m_fd = -1;

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "LogObserver.h"
+
 #include <QObject>
 #include <QString>
 
 namespace qx740 {
 
-class MeterSession;
-
 // Appends every row the session logs to a text file as it is logged, in the text export's
 // format, so that a crash or a power cut loses nothing of a long run. Each row is handed to
-// the system at once; the file is synced to the disk at most once a second.
-class AutosaveWriter : public QObject
+// the system at once; the file is synced to the disk at most once a second. It hears of the
+// rows as an observer of the log.
+class AutosaveWriter : public QObject, public LogObserver
 {
     Q_OBJECT
 public:
-    explicit AutosaveWriter(MeterSession& session, QObject* parent = nullptr);
+    explicit AutosaveWriter(QObject* parent = nullptr);
     ~AutosaveWriter() override;
 
     // Opens the file for appending and starts. A new or empty file gets the header first; an
@@ -31,12 +32,13 @@ signals:
     // A write failed: autosaving has stopped. reason is the system's.
     void failed(const QString& fileName, const QString& reason);
 
+public:
+    void rowLogged(const LoggedRow& row) override;
+
 private:
-    void rowLogged();
     bool write(const QByteArray& bytes);
     bool checkEnd(QString* error);
 
-    MeterSession& m_session;
     int m_fd = -1;
     QString m_fileName;
     QString m_reason; // why the last write failed

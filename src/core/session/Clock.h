@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 namespace qx740 {
@@ -13,6 +14,12 @@ public:
     virtual QTime timeOfDay() const = 0;
     // The date, where the clock knows one (a replay's virtual clock does not).
     virtual QDate date() const { return {}; }
+    // The moment: date, time to the millisecond and the local zone's offset. A clock that
+    // knows no date is taken to run today.
+    virtual QDateTime now() const
+    {
+        return QDateTime(date().isValid() ? date() : QDate::currentDate(), timeOfDay());
+    }
 };
 
 // Local wall-clock time. The local time of the current second is worked out once per second:
@@ -22,6 +29,7 @@ class SystemClock : public Clock
 public:
     QTime timeOfDay() const override;
     QDate date() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 
 private:
     mutable qint64 m_second = -1; // the second since the epoch that m_local belongs to

@@ -41,6 +41,7 @@ int MeterSession::pointPosition() const
 
 void MeterSession::LcdDisplay415(int)
 {
+    m_judged = false;
     m_lastLoggedNo.reset();
     m_panel.setShown(El::Image1, !m_panel.isShown(El::Image1));
     m_panel.setShown(El::Image2, !m_panel.isShown(El::Image2));
@@ -85,7 +86,7 @@ void MeterSession::LcdDisplay415(int)
     m_panel.setCaption(El::MinTextU, m_state.ReadingUnit);
     setLcdDigits(d.D, d.E);
 
-    m_limits.judge(m_state.ReadingValue, m_state.ReadingNumber, m_panel);
+    m_judged = m_limits.judge(m_state.ReadingValue, m_state.ReadingNumber, m_panel);
     INDataToTable();
 
     if (isOverload(d)) {
@@ -99,6 +100,7 @@ void MeterSession::LcdDisplay415(int)
 
 void MeterSession::LcdDisplay411()
 {
+    m_judged = false;
     m_lastLoggedNo.reset();
     m_state.FrameIdleTicks = 0;
     const SegmentBits bits = SegmentBits::expand(m_lcdHex, 26);
@@ -120,6 +122,7 @@ void MeterSession::LcdDisplay411()
 
 void MeterSession::LcdDisplay452()
 {
+    m_judged = false;
     static const int kU = patternFromText("0111011");
     static const int kS = patternFromText("1011101");
     static const int kB = patternFromText("0011111");

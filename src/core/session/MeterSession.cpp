@@ -144,10 +144,26 @@ void MeterSession::INDataToTable()
     m_panel.setBarPosition(static_cast<long long>(magnitude));
     // An overload has no value: the chart marks it at the top of its axis instead of plotting
     // the stand-in 4000, which would squash every real reading against the bottom.
-    m_chartControl->AddPoint(m_limits.lastValueHadNoNumber()
-                                 ? std::numeric_limits<double>::quiet_NaN()
-                                 : m_state.ReadingNumber);
+    const bool noNumber = m_limits.lastValueHadNoNumber();
+    m_chartControl->AddPoint(noNumber ? std::numeric_limits<double>::quiet_NaN()
+                                      : m_state.ReadingNumber);
     showCurrentPage();
+    if (!m_observers.empty()) {
+        // The number of the value text itself: decoders that do not judge leave the
+        // reading number as it was.
+        const auto number = judgementNumber(m_state.ReadingValue, m_decimalPoint);
+        const Verdict v = m_judged ? m_limits.verdict() : Verdict::None;
+        const LoggedRow row{m_log.store().row(m_log.store().size() - 1),
+                            m_clock.now(),
+                            number ? std::optional<double>(double(*number)) : std::nullopt,
+                            v == Verdict::None   ? QString()
+                            : v == Verdict::Pass ? QStringLiteral("Pass")
+                                                 : QStringLiteral("Fail"),
+                            m_limits.limitValue(LimitEdits::Which::High),
+                            m_limits.limitValue(LimitEdits::Which::Low)};
+        for (LogObserver* o : m_observers)
+            o->rowLogged(row);
+    }
 }
 
 const QString& MeterSession::timeText()
@@ -228,6 +244,16 @@ void MeterSession::ConTimerTimer()
 void MeterSession::TrecordTimer()
 {
     m_policy.tick();
+}
+
+void MeterSession::addLogObserver(LogObserver* observer)
+{
+    m_observers.push_back(observer);
+}
+
+void MeterSession::removeLogObserver(LogObserver* observer)
+{
+    std::erase(m_observers, observer);
 }
 
 void MeterSession::clearLog()

@@ -9,6 +9,8 @@
 #include "limits/LimitEdits.h"
 #include "link/FrameAssemblers.h"
 #include "link/UsbReportAssembler.h"
+#include "link/UsbReportSink.h"
+#include "log/LogObserver.h"
 #include "log/ReadingLogTable.h"
 #include "log/RecordingPolicy.h"
 #include "report/ReportLayout.h"
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qx740 {
 
@@ -29,7 +32,7 @@ enum class Decoder { D415, D452, D411 };
 // The running meter program without its window: start-up state, the link's assembly, the
 // decoders, the judgement, the recording policy with the log, and the chart pager. The window
 // and the command-line tool each own one and only forward bytes, ticks and user actions.
-class MeterSession : public QObject
+class MeterSession : public QObject, public UsbReportSink
 {
     Q_OBJECT
 public:
@@ -88,7 +91,13 @@ public:
     void H452RData(const char* data, qsizetype count);
     void CComm1ReceiveData(const char* data, qsizetype count);
     // One input report of the USB cable: its data bytes, the report ID excluded.
-    void HidDeviceData(const unsigned char* data, qsizetype count);
+    void HidDeviceData(const unsigned char* data, qsizetype count) override;
+    void resetIdleReports() override { IdleReportCount = 0; }
+    bool allowsUsbData() const override { return m_startup.allowsUsbData; }
+
+    // Consumers of the rows as they are logged (not owned; remove before they go).
+    void addLogObserver(LogObserver* observer);
+    void removeLogObserver(LogObserver* observer);
     const UsbReportAssembler& usb() const { return m_usb; }
 
     void LcdDisplay415(int unused);
@@ -197,6 +206,9 @@ private:
     bool m_bytesWithoutFrame = false;
     int m_ticksWithoutFrame = 0, m_ticksWithoutBytes = 0;
     bool m_noMeterFrames = false;
+
+    std::vector<LogObserver*> m_observers;
+    bool m_judged = false; // the frame being decoded got a verdict
 
     bool m_alarmHigh = false, m_alarmLow = false;
     bool m_fill = true;

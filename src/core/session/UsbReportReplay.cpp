@@ -75,4 +75,16 @@ QTime UsbReportReplay::timeOfDay() const
     return m_start.addSecs(int(seconds % 86400));
 }
 
+QDate UsbReportReplay::date() const
+{
+    return m_startDate.isValid() ? now().date() : QDate();
+}
+
+QDateTime UsbReportReplay::now() const
+{
+    const qint64 ms = m_report < 0 ? 0 : m_report + 1;
+    return QDateTime(m_startDate.isValid() ? m_startDate : QDate::currentDate(), m_start)
+        .addMSecs(ms);
+}
+
 } // namespace qx740

@@ -30,11 +30,16 @@ public:
     void next(MeterSession& session, const std::function<void()>& deliver);
 
     QTime timeOfDay() const override;
+    // The replay's date, when it was given one (setStartDate); then now() is exact too.
+    QDate date() const override;
+    QDateTime now() const override;
+    void setStartDate(QDate date) { m_startDate = date; }
     // Seconds since the replay began, at the report being handled.
     double elapsedSeconds() const { return double(m_report + 1) / 1000.0; }
 
 private:
     QTime m_start;
+    QDate m_startDate;
     qint64 m_report = -1; // index of the report being handled
     qint64 m_watchdogTicks = 0;
     qint64 m_samplingTicks = 0;

@@ -46,4 +46,16 @@ QTime VirtualClockReplay::timeOfDay() const
     return m_start.addSecs(int(seconds % 86400));
 }
 
+QDate VirtualClockReplay::date() const
+{
+    return m_startDate.isValid() ? now().date() : QDate();
+}
+
+QDateTime VirtualClockReplay::now() const
+{
+    const qint64 ms = m_byteIndex < 0 ? 0 : (m_byteIndex + 1) * 10 * 1000 / m_baud;
+    return QDateTime(m_startDate.isValid() ? m_startDate : QDate::currentDate(), m_start)
+        .addMSecs(ms);
+}
+
 } // namespace qx740

@@ -21,12 +21,17 @@ public:
     void feed(MeterSession& session, QByteArrayView bytes);
 
     QTime timeOfDay() const override;
+    // The replay's date, when it was given one (setStartDate); then now() is exact too.
+    QDate date() const override;
+    QDateTime now() const override;
+    void setStartDate(QDate date) { m_startDate = date; }
     // Seconds since the replay began, at the byte being handled.
     double elapsedSeconds() const;
 
 private:
     int m_baud;
     QTime m_start;
+    QDate m_startDate;
     qint64 m_byteIndex = -1; // index of the byte being handled
     qint64 m_watchdogTicks = 0;
     qint64 m_samplingTicks = 0;
