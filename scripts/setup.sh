@@ -9,6 +9,7 @@ packages=(
   libqt6opengl6-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhidapi-dev libudev-dev
+  libmosquitto-dev mosquitto openssl
   fonts-dseg fonts-liberation
   xvfb xauth clang-format
   clang libclang-rt-14-dev
