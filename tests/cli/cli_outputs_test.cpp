@@ -332,6 +332,10 @@ TEST_F(CliOutputs, UsageErrorsOfSourcesAndPictures)
         {{"--replay", "", "--export", path("o.xls")}, "--replay"},
         {{"--replay-usb", "", "--export", path("o.xls")}, "--replay-usb"},
         {{"--demo", "--page-size", "0"}, "at least 1"},
+        {{"--demo", "--format", "xml"}, "text, csv, jsonl or influx"},
+        {{"--demo", "--json", "--format", "csv"}, "not both"},
+        {{"--demo", "--meter", "a/b"}, "--meter"},
+        {{"--demo", "--start-time", "2026-13-01T00:00:00"}, "--start-time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());

@@ -148,3 +148,68 @@ TEST(CliUsb, SimulatorReportsPipedIntoTheReplayGiveExactlyTheScriptedReadings)
                                              "0.85 m|s 47 %RH\n"
                                              "7 Knots 1 %RH");
 }
+
+TEST(CliUsb, FormatsWriteEveryLoggedRowWithItsSchemaInAnyLocale)
+{
+    // Three readings with units: 3.98 m/s at 16 °C, an overload, 4.25 m/s at 45.6 %RH.
+    QList<QByteArray> reports;
+    const LcdBits frames[] = {
+        LcdBits().main(" 398").mainPoint(2).second("  16").set(104).set(93),
+        LcdBits().main(" 0L ").second("  16").set(104).set(93),
+        LcdBits().main(" 425").mainPoint(2).second(" 456").secondPoint(3).set(104).set(94),
+    };
+    for (const LcdBits& b : frames)
+        reports << reportsOf(usbFrame(0, b)) << kEmptyReport;
+    QTemporaryFile capture;
+    ASSERT_TRUE(capture.open());
+    capture.write(lines(reports));
+    capture.flush();
+
+    struct Case
+    {
+        const char* format;
+        const char* expected;
+    } cases[] = {
+        {"csv", "timestamp,no,value,unit,value2,unit2,judge\r\n"
+                "2026-12-12T14:03:07.006+01:00,1,3.98,m/s,16,°C,Pass\r\n"
+                "2026-12-12T14:03:07.012+01:00,2,0L,m/s,16,°C,Fail\r\n"
+                "2026-12-12T14:03:07.018+01:00,3,4.25,m/s,45.6,%RH,Pass\r\n"},
+        {"jsonl",
+         "{\"timestamp\": \"2026-12-12T14:03:07.006+01:00\", \"no\": 1, \"value\": \"3.98\", "
+         "\"number\": 3.98, \"unit\": \"m/s\", \"value2\": \"16\", \"unit2\": \"°C\", "
+         "\"judge\": \"Pass\", \"high\": 4.5, \"low\": -6000, \"meter\": \"lab-1\"}\n"
+         "{\"timestamp\": \"2026-12-12T14:03:07.012+01:00\", \"no\": 2, \"value\": \"0L\", "
+         "\"number\": null, \"unit\": \"m/s\", \"value2\": \"16\", \"unit2\": \"°C\", "
+         "\"judge\": \"Fail\", \"high\": 4.5, \"low\": -6000, \"meter\": \"lab-1\"}\n"
+         "{\"timestamp\": \"2026-12-12T14:03:07.018+01:00\", \"no\": 3, \"value\": \"4.25\", "
+         "\"number\": 4.25, \"unit\": \"m/s\", \"value2\": \"45.6\", \"unit2\": \"%RH\", "
+         "\"judge\": \"Pass\", \"high\": 4.5, \"low\": -6000, \"meter\": \"lab-1\"}\n"},
+        {"influx", "qx740,meter=lab-1,unit=m/s no=1i,value=3.98,value2=16,judge=\"Pass\" "
+                   "1797080587006000000\n"
+                   "qx740,meter=lab-1,unit=m/s no=2i,value2=16,judge=\"Fail\" "
+                   "1797080587012000000\n"
+                   "qx740,meter=lab-1,unit=m/s no=3i,value=4.25,value2=45.6,judge=\"Pass\" "
+                   "1797080587018000000\n"},
+    };
+    for (const char* numeric : {"C.UTF-8", "de_DE.UTF-8"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(numeric) + " " + c.format);
+            const bool comma = QByteArray(numeric).startsWith("de");
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("LC_ALL"));
+            env.insert(QStringLiteral("LC_NUMERIC"), QString::fromLatin1(numeric));
+            env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(QX740_CLI),
+                    {QStringLiteral("--replay-usb"), capture.fileName(), QStringLiteral("--format"),
+                     QString::fromLatin1(c.format), QStringLiteral("--meter"),
+                     QStringLiteral("lab-1"), QStringLiteral("--start-time"),
+                     QStringLiteral("2026-12-12T14:03:07"), QStringLiteral("--high"),
+                     comma ? QStringLiteral("4,5") : QStringLiteral("4.5")});
+            ASSERT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+            EXPECT_EQ(p.readAllStandardOutput(), QByteArray(c.expected));
+        }
+    }
+}

@@ -65,7 +65,8 @@ QString helpText()
         "\n"
         "Time:\n"
         "  Live runs use the wall clock. A replay runs on an exact virtual clock that starts at\n"
-        "  --start-time HH:MM:SS (default 00:00:00): byte i (from 0) arrives at (i+1)*10/baud s,\n"
+        "  --start-time HH:MM:SS or YYYY-MM-DDTHH:MM:SS (default 00:00:00, today): byte i (from\n"
+        "  0) arrives at (i+1)*10/baud s,\n"
         "  and the 100 ms link watchdog and 1000 ms sampling timer tick at their multiples,\n"
         "  ticks due at or before a byte firing first. Each byte is its own receive event.\n"
         "  In a USB replay report j (from 0) arrives at (j+1) ms, with the same ticks.\n"
@@ -75,6 +76,17 @@ QString helpText()
         "Output:\n"
         "  default              the log as the text export writes it: the header line, then each\n"
         "                       row when it is logged (tab-separated, CR LF line ends)\n"
+        "  --format text|csv|jsonl|influx\n"
+        "                       how each logged row is written (default text, as above):\n"
+        "                       csv: RFC 4180, header timestamp,no,value,unit,value2,unit2,judge;\n"
+        "                       jsonl: one object a row with timestamp, no, value, number, unit,\n"
+        "                       value2, unit2, judge, high, low, meter (null where nothing\n"
+        "                       applies); influx: line protocol, measurement qx740, tags meter\n"
+        "                       and unit, fields no, value, value2, judge, ns timestamps.\n"
+        "                       Timestamps: ISO 8601 with milliseconds and the zone's offset;\n"
+        "                       numbers with \".\" in any locale; units as read (m/s, °C)\n"
+        "  --meter ID           the meter's name in the records (default: the device's file\n"
+        "                       name, \"demo\", \"usb\", or the replay file's name)\n"
         "  --json               instead, one JSON object per line after every decoder call:\n"
         "                       t, decoder, lcd, captions, shown, value, unit, value2, unit2,\n"
         "                       count, number, logged, no, bar, page, page_count,\n"
@@ -139,6 +151,7 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
         *error = m;
         return std::nullopt;
     };
+    bool formatGiven = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&](QString* out) {
@@ -177,7 +190,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                    a == QLatin1String("--import") || a == QLatin1String("--export") ||
                    a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
                    a == QLatin1String("--page-size") || a == QLatin1String("--chart") ||
-                   a == QLatin1String("--record-raw")) {
+                   a == QLatin1String("--record-raw") || a == QLatin1String("--format") ||
+                   a == QLatin1String("--meter")) {
             if (!value(&v))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
             if (v.isEmpty() &&
@@ -276,16 +290,40 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                             .arg(shownArgument(v)));
                 o.chart = v;
             } else if (a == QLatin1String("--start-time")) {
-                const QTime t = QTime::fromString(v, QStringLiteral("HH:mm:ss"));
+                // HH:MM:SS, or with the date first: 2026-12-12T08:00:00.
+                const QDateTime dt =
+                    QDateTime::fromString(v, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+                const QTime t =
+                    dt.isValid() ? dt.time() : QTime::fromString(v, QStringLiteral("HH:mm:ss"));
                 if (!t.isValid())
-                    return fail(QStringLiteral("--start-time: expected HH:MM:SS, not %1")
+                    return fail(QStringLiteral("--start-time: expected HH:MM:SS or "
+                                               "YYYY-MM-DDTHH:MM:SS, not %1")
                                     .arg(shownArgument(v)));
                 o.startTime = t;
+                o.startDate = dt.isValid() ? dt.date() : QDate();
+            } else if (a == QLatin1String("--format")) {
+                const auto f = RecordFormats::fromName(v);
+                if (!f)
+                    return fail(QStringLiteral("--format: expected text, csv, jsonl or influx, "
+                                               "not %1")
+                                    .arg(shownArgument(v)));
+                o.format = *f;
+                formatGiven = true;
+            } else if (a == QLatin1String("--meter")) {
+                if (v.isEmpty() || v.contains(QLatin1Char('/')) || v.contains(QLatin1Char('+')) ||
+                    v.contains(QLatin1Char('#')) || v.size() > 64)
+                    return fail(QStringLiteral("--meter: a name of 1 to 64 characters without "
+                                               "/, + or #, not %1")
+                                    .arg(shownArgument(v)));
+                o.meter = v;
             }
         } else {
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(shownArgument(a)));
         }
     }
+    if (o.json && formatGiven)
+        return fail(QStringLiteral("give --json (the decoder trace) or --format (the logged "
+                                   "rows), not both"));
     const int sources = int(!o.port.isEmpty()) + int(!o.replay.isEmpty()) + int(o.demo) +
                         int(o.usb) + int(!o.replayUsb.isEmpty());
     if (sources > 1)

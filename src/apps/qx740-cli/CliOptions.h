@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publish/RecordFormat.h"
 #include "shell/ModelFlags.h"
 
 #include <QString>
@@ -28,13 +29,16 @@ struct CliOptions
     std::optional<QString> interval;
     std::optional<int> maxRecords;
     QTime startTime = QTime(0, 0);
+    QDate startDate; // a replay's date, when --start-time gave one
     bool json = false;
-    QStringList imports;             // loaded into the log before the first byte, in order
-    QString exportFile;              // the whole log written here at the end
-    QString autosaveFile;            // every logged row appended here as it is logged
-    QString reportFile;              // the report written here as PDF at the end
-    std::optional<QString> pageSize; // the chart's page size, as typed into its edit
-    QString chart;                   // picture of the chart to write at the end, or empty
+    RecordFormat format = RecordFormat::Text; // how logged rows go to standard output
+    QString meter;                            // the meter's name in records; empty: derived
+    QStringList imports;                      // loaded into the log before the first byte, in order
+    QString exportFile;                       // the whole log written here at the end
+    QString autosaveFile;                     // every logged row appended here as it is logged
+    QString reportFile;                       // the report written here as PDF at the end
+    std::optional<QString> pageSize;          // the chart's page size, as typed into its edit
+    QString chart;                            // picture of the chart to write at the end, or empty
 };
 
 // Parses arguments (without the program name). On failure returns nullopt and sets *error;

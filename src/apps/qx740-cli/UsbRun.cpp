@@ -41,6 +41,7 @@ int runUsbReplay(const CliOptions& o, const QString& decimalPoint, ChartSurface*
         return 1;
     }
     UsbReportReplay clock(o.startTime);
+    clock.setStartDate(o.startDate);
     MeterSession session(ModelFlags::thisBuild(), decimalPoint, clock, chart);
     if (!setup(session, [&clock] { return clock.elapsedSeconds(); }))
         return 2;

@@ -10,6 +10,7 @@
 #include "SerialPortComm2.h"
 #include "TCCommSource.h"
 #include "log/TextExport.h"
+#include "publish/RecordFormat.h"
 #include "session/DecodeTrace.h"
 #include "session/MeterSession.h"
 #include "session/VirtualClockReplay.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -163,8 +165,54 @@ bool writeChart(cli::ChartOutput& chart)
 }
 
 // Prints what the log gets (or every decoder call with --json).
-void connectOutput(MeterSession& session, bool json, std::function<double()> seconds)
+// The logged rows in one of the record stream's formats, on standard output.
+class RecordStream : public QObject, public LogObserver
 {
+public:
+    RecordStream(MeterSession& session, RecordFormat format, QString meter)
+        : QObject(&session), m_session(session), m_format(format), m_meter(std::move(meter))
+    {
+        session.addLogObserver(this);
+    }
+    ~RecordStream() override { m_session.removeLogObserver(this); }
+    void rowLogged(const LoggedRow& row) override
+    {
+        writeOut(RecordFormats::line(m_format, row, m_meter, m_session.decimalPoint()));
+    }
+
+private:
+    MeterSession& m_session;
+    RecordFormat m_format;
+    QString m_meter;
+};
+
+// The meter's name in records: given, or the device's file name, "demo", "usb", the replay's.
+QString meterName(const cli::CliOptions& o)
+{
+    if (!o.meter.isEmpty())
+        return o.meter;
+    if (o.demo)
+        return QStringLiteral("demo");
+    if (o.usb)
+        return QStringLiteral("usb");
+    const QString source = !o.port.isEmpty()     ? o.port
+                           : !o.replay.isEmpty() ? o.replay
+                                                 : o.replayUsb;
+    if (source.isEmpty() || source == QLatin1String("-"))
+        return QStringLiteral("stdin");
+    return QFileInfo(source).fileName();
+}
+
+void connectOutput(MeterSession& session, const cli::CliOptions& o, std::function<double()> seconds)
+{
+    const bool json = o.json;
+    if (!json && o.format != RecordFormat::Text) {
+        writeOut(RecordFormats::header(o.format));
+        new RecordStream(session, o.format, meterName(o));
+        QObject::connect(&session, &MeterSession::errorRaised, &session,
+                         [](const QString& m) { writeErr(m); });
+        return;
+    }
     if (!json)
         writeOut(TextExport::headerLine());
     // One buffer for every line: writing a line allocates nothing.
@@ -200,6 +248,7 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
     const ModelFlags flags = ModelFlags::thisBuild();
     const int baud = o.baud > 0 ? o.baud : applyModelFlags(flags).baudRate;
     VirtualClockReplay clock(baud, o.startTime);
+    clock.setStartDate(o.startDate);
     cli::ChartOutput chart(o.chart);
     MeterSession session(flags, decimalPoint, clock, chart.surface());
     chart.follow(session);
@@ -207,7 +256,7 @@ int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFil
         return 2;
     if (!files.beforeRun(session))
         return 1;
-    connectOutput(session, o.json, [&clock] { return clock.elapsedSeconds(); });
+    connectOutput(session, o, [&clock] { return clock.elapsedSeconds(); });
     sayNoMeterFramesOnce(session, baud);
     // In pieces, so that a long capture never sits in memory whole; the virtual clock counts
     // bytes across the pieces. A regular file is read as fast as it goes, its rows gathered
@@ -291,7 +340,7 @@ int runLive(QCoreApplication& app, const cli::CliOptions& o, const QString& deci
         return 1;
     QElapsedTimer elapsed;
     elapsed.start();
-    connectOutput(session, o.json, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
+    connectOutput(session, o, [&elapsed] { return double(elapsed.nsecsElapsed()) / 1e9; });
     if (!o.demo)
         sayNoMeterFramesOnce(session, o.baud > 0 ? o.baud : session.baudRate());
     int status = 0;
@@ -392,7 +441,7 @@ int run(int argc, char* argv[])
                 filesFailed = true;
                 return false;
             }
-            connectOutput(s, options->json, std::move(seconds));
+            connectOutput(s, *options, std::move(seconds));
             return true;
         };
         const cli::SessionFinish finish = [&](MeterSession& s) {
