@@ -169,12 +169,13 @@ bool writeChart(cli::ChartOutput& chart)
 class RecordStream : public QObject, public LogObserver
 {
 public:
+    // A child of the session: it goes when the session goes, with the session's list of
+    // observers, so it never needs to leave that list itself.
     RecordStream(MeterSession& session, RecordFormat format, QString meter)
         : QObject(&session), m_session(session), m_format(format), m_meter(std::move(meter))
     {
         session.addLogObserver(this);
     }
-    ~RecordStream() override { m_session.removeLogObserver(this); }
     void rowLogged(const LoggedRow& row) override
     {
         writeOut(RecordFormats::line(m_format, row, m_meter, m_session.decimalPoint()));
