@@ -5,6 +5,7 @@
 #include "LinkPicture.h"
 #include "LogGrid.h"
 #include "MenuKeys.h"
+#include "RowPublisher.h"
 #include "SerialPortComm2.h"
 #include "TCComm.h"
 #include "TrendChart.h"
@@ -92,6 +93,7 @@ TFCOMM::~TFCOMM()
     m_port->close();
     m_usb.reset(); // its readers stop before the session goes
     m_session->removeLogObserver(m_autosave.get());
+    m_mqtt.reset(); // leaves the session's observers before the session goes
 }
 
 void TFCOMM::receiveRead(const std::function<void()>& feed)
@@ -281,6 +283,7 @@ void TFCOMM::closeEvent(QCloseEvent* event)
         return;
     }
     m_port->close();
+    stopPublishing(3000);
     event->accept();
 }
 

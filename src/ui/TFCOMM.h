@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MqttDialog.h"
 #include "PortMenu.h"
 #include "link/HidController.h"
 #include "session/Clock.h"
@@ -34,6 +35,7 @@ class LcdPanelWidget;
 class LimitPanel;
 class LinkPicture;
 class LogGrid;
+class RowPublisher;
 class TCComm;
 class TrendChart;
 class UsbLink;
@@ -97,6 +99,14 @@ public:
     bool startAutosave(const QString& fileName);
     AutosaveWriter& autosave() { return *m_autosave; }
 
+    // Connect > "Publish to MQTT..." (TFCOMMMqtt.cpp): the dialog, then publishing with its
+    // choice; the choice alone for a caller that has one (the settings, tests).
+    void PublishMqttClick();
+    bool startPublishing(const MqttDialog::Choice& choice);
+    // Stops publishing; rows the broker has not acknowledged get waitMs more.
+    void stopPublishing(int waitMs);
+    RowPublisher* mqttPublisher() const { return m_mqtt.get(); }
+
     // What the user chose last time (TFCOMMSettings.cpp). Without stored settings the window
     // stays exactly as it starts.
     void saveSettings(QSettings& settings) const;
@@ -112,6 +122,8 @@ private:
     void buildChartArea(QWidget* area);
     // The USB link behind "USB Connect", its toggle group and Connect > "USB devices...".
     void buildUsb(QPushButton* usbCon, QMenu* connectMenu);
+    void buildMqtt(QWidget* area, QMenu* connectMenu);
+    void showMqttStatus();
     void renderElement(El e);
     // Hands bytes that came in one read to the session; the panel and the grid render the
     // read's outcome once, however many frames it held.
@@ -167,6 +179,10 @@ private:
     QAction* m_autosaveAction = nullptr;
     std::unique_ptr<AutosaveWriter> m_autosave;
     bool m_jobRunning = false;
+
+    std::unique_ptr<RowPublisher> m_mqtt;
+    MqttDialog::Choice m_mqttChoice;
+    QLabel* m_mqttStatus = nullptr;
 
     LcdPanelWidget* m_lcd = nullptr;
     LimitPanel* m_limitPanel = nullptr;

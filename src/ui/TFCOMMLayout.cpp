@@ -246,6 +246,7 @@ void TFCOMM::buildClientArea()
 
     buildHiddenElements(area, ModelFlags::none());
     buildUsb(usb, menuBar()->findChild<QMenu*>(QStringLiteral("Connect1")));
+    buildMqtt(area, menuBar()->findChild<QMenu*>(QStringLiteral("Connect1")));
     connect(&s.panel(), &PanelModel::elementChanged, this, &TFCOMM::renderElement);
 }
 

@@ -48,6 +48,12 @@ void TFCOMM::saveSettings(QSettings& settings) const
     settings.setValue(QStringLiteral("chart/fill"), m_fill->isChecked());
     settings.setValue(QStringLiteral("folders/log"), m_logFolder);
     settings.setValue(QStringLiteral("folders/picture"), m_pictureFileName);
+    // The broker, but never its password: the settings file is plain text.
+    settings.setValue(QStringLiteral("mqtt/url"), m_mqttChoice.url);
+    settings.setValue(QStringLiteral("mqtt/user"), m_mqttChoice.user);
+    settings.setValue(QStringLiteral("mqtt/caFile"), m_mqttChoice.caFile);
+    settings.setValue(QStringLiteral("mqtt/meter"), m_mqttChoice.meter);
+    settings.setValue(QStringLiteral("mqtt/homeAssistant"), m_mqttChoice.homeAssistant);
     settings.sync();
 }
 
@@ -92,6 +98,11 @@ void TFCOMM::restoreSettings(QSettings& settings)
 
     m_logFolder = value("folders/log").toString();
     m_pictureFileName = value("folders/picture").toString();
+    m_mqttChoice.url = value("mqtt/url").toString();
+    m_mqttChoice.user = value("mqtt/user").toString();
+    m_mqttChoice.caFile = value("mqtt/caFile").toString();
+    m_mqttChoice.meter = value("mqtt/meter").toString();
+    m_mqttChoice.homeAssistant = value("mqtt/homeAssistant").toBool();
 }
 
 } // namespace qx740

@@ -87,6 +87,16 @@ QString helpText()
         "                       numbers with \".\" in any locale; units as read (m/s, °C)\n"
         "  --meter ID           the meter's name in the records (default: the device's file\n"
         "                       name, \"demo\", \"usb\", or the replay file's name)\n"
+        "  --mqtt URL           also publish each logged row, as the jsonl object, with QoS 1 to\n"
+        "                       <prefix>/<meter>/reading; URL is mqtt://[user[:password]@]host\n"
+        "                       [:port]/prefix or mqtts://... (TLS). <prefix>/<meter>/status\n"
+        "                       is \"online\" (retained) while connected and \"offline\" by the\n"
+        "                       last will or at the end. A broker that is away is no error:\n"
+        "                       rows wait and are sent in order once it is back. At the end\n"
+        "                       the run waits up to 5 s for the broker's acknowledgements;\n"
+        "                       rows still not delivered are counted on standard error (status 1)\n"
+        "  --mqtt-ca FILE       CA certificates for mqtts:// (default: the system's)\n"
+        "  --mqtt-ha            also publish Home Assistant discovery configs (retained)\n"
         "  --json               instead, one JSON object per line after every decoder call:\n"
         "                       t, decoder, lcd, captions, shown, value, unit, value2, unit2,\n"
         "                       count, number, logged, no, bar, page, page_count,\n"
@@ -152,6 +162,7 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
         return std::nullopt;
     };
     bool formatGiven = false;
+    QString mqttCa;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&](QString* out) {
@@ -180,6 +191,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                                 .arg(shownArgument(o.replayUsb)));
         } else if (a == QLatin1String("--demo")) {
             o.demo = true;
+        } else if (a == QLatin1String("--mqtt-ha")) {
+            o.mqttHomeAssistant = true;
         } else if (a == QLatin1String("--no-repeat")) {
             o.repeat = false;
         } else if (a == QLatin1String("--port") || a == QLatin1String("--replay") ||
@@ -191,7 +204,8 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                    a == QLatin1String("--autosave") || a == QLatin1String("--report") ||
                    a == QLatin1String("--page-size") || a == QLatin1String("--chart") ||
                    a == QLatin1String("--record-raw") || a == QLatin1String("--format") ||
-                   a == QLatin1String("--meter")) {
+                   a == QLatin1String("--meter") || a == QLatin1String("--mqtt") ||
+                   a == QLatin1String("--mqtt-ca")) {
             if (!value(&v))
                 return fail(QStringLiteral("%1 needs a value").arg(a));
             if (v.isEmpty() &&
@@ -309,6 +323,18 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
                                     .arg(shownArgument(v)));
                 o.format = *f;
                 formatGiven = true;
+            } else if (a == QLatin1String("--mqtt")) {
+                QString why;
+                const auto target = parseMqttUrl(v, &why);
+                if (!target)
+                    return fail(QStringLiteral("--mqtt: ") + why);
+                const QString ca = o.mqtt ? o.mqtt->caFile : QString();
+                o.mqtt = *target;
+                o.mqtt->caFile = ca;
+            } else if (a == QLatin1String("--mqtt-ca")) {
+                if (v.isEmpty())
+                    return fail(QStringLiteral("--mqtt-ca needs a file name"));
+                mqttCa = v;
             } else if (a == QLatin1String("--meter")) {
                 if (v.isEmpty() || v.contains(QLatin1Char('/')) || v.contains(QLatin1Char('+')) ||
                     v.contains(QLatin1Char('#')) || v.size() > 64)
@@ -321,6 +347,10 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
             return fail(QStringLiteral("unknown argument: %1 (see --help)").arg(shownArgument(a)));
         }
     }
+    if ((!mqttCa.isEmpty() || o.mqttHomeAssistant) && !o.mqtt)
+        return fail(QStringLiteral("--mqtt-ca and --mqtt-ha need --mqtt URL"));
+    if (o.mqtt && !mqttCa.isEmpty())
+        o.mqtt->caFile = mqttCa;
     if (o.json && formatGiven)
         return fail(QStringLiteral("give --json (the decoder trace) or --format (the logged "
                                    "rows), not both"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publish/MqttUrl.h"
 #include "publish/RecordFormat.h"
 #include "shell/ModelFlags.h"
 
@@ -33,6 +34,8 @@ struct CliOptions
     bool json = false;
     RecordFormat format = RecordFormat::Text; // how logged rows go to standard output
     QString meter;                            // the meter's name in records; empty: derived
+    std::optional<MqttTarget> mqtt;           // publish every logged row to this broker
+    bool mqttHomeAssistant = false;           // and Home Assistant discovery configs
     QStringList imports;                      // loaded into the log before the first byte, in order
     QString exportFile;                       // the whole log written here at the end
     QString autosaveFile;                     // every logged row appended here as it is logged

@@ -7,6 +7,7 @@
 
 #include "DemoMeterSource.h"
 #include "RawRecorder.h"
+#include "RowPublisher.h"
 #include "SerialPortComm2.h"
 #include "TCCommSource.h"
 #include "log/TextExport.h"
@@ -204,8 +205,14 @@ QString meterName(const cli::CliOptions& o)
     return QFileInfo(source).fileName();
 }
 
+// The broker of --mqtt: made before the source starts, finished after the run, so that it
+// outlives every session of the run.
+std::unique_ptr<RowPublisher> publisher;
+
 void connectOutput(MeterSession& session, const cli::CliOptions& o, std::function<double()> seconds)
 {
+    if (publisher)
+        publisher->follow(session);
     const bool json = o.json;
     if (!json && o.format != RecordFormat::Text) {
         writeOut(RecordFormats::header(o.format));
@@ -397,6 +404,8 @@ bool wantsChart(int argc, char* argv[])
     return false;
 }
 
+int runSource(QCoreApplication& app, const cli::CliOptions& o);
+
 // The tool's run after the standard descriptors are safe; its exit status.
 int run(int argc, char* argv[])
 {
@@ -427,22 +436,47 @@ int run(int argc, char* argv[])
         writeErr(error);
         return 2;
     }
+    if (options->mqtt) {
+        publisher = std::make_unique<RowPublisher>(
+            MqttOptions{*options->mqtt, meterName(*options), options->mqttHomeAssistant, {}});
+        QObject::connect(&publisher->publisher(), &MqttPublisher::problem, publisher.get(),
+                         [](const QString& line) { writeErr(line); });
+        publisher->publisher().start();
+    }
+    int status = runSource(app, *options);
+    if (publisher) {
+        // A clean end: the rows the broker has not acknowledged yet get a few seconds more.
+        const qsizetype lost = publisher->publisher().finish(5000);
+        if (lost > 0) {
+            writeErr(QStringLiteral("MQTT: %1 logged row(s) were not delivered to %2")
+                         .arg(lost)
+                         .arg(options->mqtt->endpoint()));
+            status = std::max(status, 1);
+        }
+        publisher.reset();
+    }
+    return status;
+}
+
+// Runs the chosen source (or only the file conversion) to its end; the run's status.
+int runSource(QCoreApplication& app, const cli::CliOptions& o)
+{
     const QString decimalPoint = QLocale::system().decimalPoint();
-    cli::LogFileOptions files(*options, [](const QString& m) { writeErr(m); });
-    if (!options->replay.isEmpty())
-        return runReplay(*options, decimalPoint, files);
-    if (!options->replayUsb.isEmpty() || options->usb) {
-        cli::ChartOutput chart(options->chart);
+    cli::LogFileOptions files(o, [](const QString& m) { writeErr(m); });
+    if (!o.replay.isEmpty())
+        return runReplay(o, decimalPoint, files);
+    if (!o.replayUsb.isEmpty() || o.usb) {
+        cli::ChartOutput chart(o.chart);
         bool filesFailed = false;
         const cli::SessionSetup setup = [&](MeterSession& s, std::function<double()> seconds) {
             chart.follow(s);
-            if (!applyOptions(s, *options))
+            if (!applyOptions(s, o))
                 return false;
             if (!files.beforeRun(s)) {
                 filesFailed = true;
                 return false;
             }
-            connectOutput(s, *options, std::move(seconds));
+            connectOutput(s, o, std::move(seconds));
             return true;
         };
         const cli::SessionFinish finish = [&](MeterSession& s) {
@@ -450,14 +484,13 @@ int run(int argc, char* argv[])
             return writeChart(chart) ? status : 1;
         };
         const int status =
-            options->usb
-                ? cli::runUsbLive(app, *options, decimalPoint, chart.surface(), setup, finish)
-                : cli::runUsbReplay(*options, decimalPoint, chart.surface(), setup, finish);
+            o.usb ? cli::runUsbLive(app, o, decimalPoint, chart.surface(), setup, finish)
+                  : cli::runUsbReplay(o, decimalPoint, chart.surface(), setup, finish);
         return filesFailed ? 1 : status;
     }
-    if (options->port.isEmpty() && !options->demo)
-        return runFiles(*options, decimalPoint, files);
-    return runLive(app, *options, decimalPoint, files);
+    if (o.port.isEmpty() && !o.demo)
+        return runFiles(o, decimalPoint, files);
+    return runLive(app, o, decimalPoint, files);
 }
 
 } // namespace
