@@ -2,9 +2,11 @@
 #include "CliRun.h"
 #include "UsbReports.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,31 @@ TEST(CliUsb, FormatsWriteEveryLoggedRowWithItsSchemaInAnyLocale)
                    "qx740,meter=lab-1,unit=m/s no=3i,value=4.25,value2=45.6,judge=\"Pass\" "
                    "1797080587018000000\n"},
     };
+    // The same rows exported at the end: the moment from the row's time of day, the rest alike.
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("log.jsonl"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QX740_CLI),
+                {QStringLiteral("--replay-usb"), capture.fileName(), QStringLiteral("--format"),
+                 QStringLiteral("jsonl"), QStringLiteral("--meter"), QStringLiteral("lab-1"),
+                 QStringLiteral("--start-time"), QStringLiteral("2026-12-12T14:03:07"),
+                 QStringLiteral("--high"), QStringLiteral("4.5"), QStringLiteral("--export"),
+                 file});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        QFile exported(file);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        const QByteArray streamed = QByteArray(cases[1].expected)
+                                        .replace(".006+", ".000+")
+                                        .replace(".012+", ".000+")
+                                        .replace(".018+", ".000+");
+        EXPECT_EQ(exported.readAll(), streamed);
+    }
+
     for (const char* numeric : {"C.UTF-8", "de_DE.UTF-8"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(numeric) + " " + c.format);

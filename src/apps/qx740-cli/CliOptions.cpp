@@ -1,5 +1,7 @@
 #include "CliOptions.h"
 
+#include <QFileInfo>
+
 #include "limits/NumberText.h"
 #include "shell/QuotedInput.h"
 
@@ -87,6 +89,10 @@ QString helpText()
         "                       numbers with \".\" in any locale; units as read (m/s, °C)\n"
         "  --meter ID           the meter's name in the records (default: the device's file\n"
         "                       name, \"demo\", \"usb\", or the replay file's name)\n"
+        "                       --export FILE.csv, .jsonl or .lp writes the whole log in that\n"
+        "                       format at the end: each row's moment from its time of day on\n"
+        "                       the run's date (null for rows whose date is not known), its\n"
+        "                       verdict judged again against the limits\n"
         "  --mqtt URL           also publish each logged row, as the jsonl object, with QoS 1 to\n"
         "                       <prefix>/<meter>/reading; URL is mqtt://[user[:password]@]host\n"
         "                       [:port]/prefix or mqtts://... (TLS). <prefix>/<meter>/status\n"
@@ -371,6 +377,24 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
     if (!o.recordRaw.isEmpty() && o.port.isEmpty() && !o.usb)
         return fail(QStringLiteral("--record-raw applies only to --port and --usb"));
     return o;
+}
+
+QString meterName(const CliOptions& o)
+{
+    if (!o.meter.isEmpty())
+        return o.meter;
+    if (o.demo)
+        return QStringLiteral("demo");
+    if (o.usb)
+        return QStringLiteral("usb");
+    const QString source = !o.port.isEmpty()     ? o.port
+                           : !o.replay.isEmpty() ? o.replay
+                                                 : o.replayUsb;
+    if (source.isEmpty())
+        return QStringLiteral("qx740"); // only converting files
+    if (source == QLatin1String("-"))
+        return QStringLiteral("stdin");
+    return QFileInfo(source).fileName();
 }
 
 } // namespace qx740::cli

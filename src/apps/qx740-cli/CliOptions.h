@@ -50,6 +50,10 @@ std::optional<CliOptions> parseArguments(const QStringList& args, QString* error
 
 QString helpText();
 
+// The meter's name in records: --meter, or the device's file name, "demo", "usb", the replay
+// file's name ("stdin" for standard input).
+QString meterName(const CliOptions& o);
+
 // An argument's value as an error message echoes it: control characters shown as "?" and cut
 // to 40 characters (then "..."), so that the message stays one readable line.
 QString shownArgument(const QString& value);

@@ -5,6 +5,7 @@
 #include "log/LogExportJob.h"
 #include "log/LogFileName.h"
 #include "log/LogFiles.h"
+#include "publish/RecordFormat.h"
 #include "report/ReportLayout.h"
 #include "session/MeterSession.h"
 #include "shell/Texts.h"
@@ -70,8 +71,17 @@ int LogFileOptions::afterRun(MeterSession& session)
     const LogStore& store = session.log().store();
     if (!m_options.exportFile.isEmpty()) {
         const QString file = LogFileName::withDefaultExtension(m_options.exportFile);
-        LogExportJob job(store, file);
-        if (job.run() != LogFileJob::Status::Done) {
+        QString reason;
+        // .csv, .jsonl and .lp: the record stream's formats, for other programs.
+        if (const auto format = RecordFormats::fromFileName(file)) {
+            if (!RecordFormats::exportLog(*format, store, file, session.measurementDate(),
+                                          session.highLimit(), session.lowLimit(),
+                                          meterName(m_options), session.decimalPoint(), &reason)) {
+                m_error(LogFiles::saveFailedMessage(file, reason)
+                            .replace(QLatin1Char('\n'), QStringLiteral(": ")));
+                m_status = 1;
+            }
+        } else if (LogExportJob job(store, file); job.run() != LogFileJob::Status::Done) {
             m_error(LogFiles::saveFailedMessage(file, job.errorString())
                         .replace(QLatin1Char('\n'), QStringLiteral(": ")));
             m_status = 1;

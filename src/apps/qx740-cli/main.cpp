@@ -188,23 +188,6 @@ private:
     QString m_meter;
 };
 
-// The meter's name in records: given, or the device's file name, "demo", "usb", the replay's.
-QString meterName(const cli::CliOptions& o)
-{
-    if (!o.meter.isEmpty())
-        return o.meter;
-    if (o.demo)
-        return QStringLiteral("demo");
-    if (o.usb)
-        return QStringLiteral("usb");
-    const QString source = !o.port.isEmpty()     ? o.port
-                           : !o.replay.isEmpty() ? o.replay
-                                                 : o.replayUsb;
-    if (source.isEmpty() || source == QLatin1String("-"))
-        return QStringLiteral("stdin");
-    return QFileInfo(source).fileName();
-}
-
 // The broker of --mqtt: made before the source starts, finished after the run, so that it
 // outlives every session of the run.
 std::unique_ptr<RowPublisher> publisher;
@@ -216,7 +199,7 @@ void connectOutput(MeterSession& session, const cli::CliOptions& o, std::functio
     const bool json = o.json;
     if (!json && o.format != RecordFormat::Text) {
         writeOut(RecordFormats::header(o.format));
-        new RecordStream(session, o.format, meterName(o));
+        new RecordStream(session, o.format, cli::meterName(o));
         QObject::connect(&session, &MeterSession::errorRaised, &session,
                          [](const QString& m) { writeErr(m); });
         return;
@@ -438,7 +421,7 @@ int run(int argc, char* argv[])
     }
     if (options->mqtt) {
         publisher = std::make_unique<RowPublisher>(
-            MqttOptions{*options->mqtt, meterName(*options), options->mqttHomeAssistant, {}});
+            MqttOptions{*options->mqtt, cli::meterName(*options), options->mqttHomeAssistant, {}});
         QObject::connect(&publisher->publisher(), &MqttPublisher::problem, publisher.get(),
                          [](const QString& line) { writeErr(line); });
         publisher->publisher().start();

@@ -1,6 +1,8 @@
 #include "RecordFormat.h"
 
 #include "decode/ReadableUnit.h"
+#include "limits/NumberText.h"
+#include "log/TargetFile.h"
 #include "log/TextExport.h"
 
 #include <QLocale>
@@ -156,6 +158,8 @@ QByteArray RecordFormats::header(RecordFormat format)
 
 QString RecordFormats::isoTimestamp(const QDateTime& t)
 {
+    if (!t.isValid())
+        return {};
     const int offset = t.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
     return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
@@ -171,7 +175,7 @@ QByteArray RecordFormats::jsonObject(const LoggedRow& r, const QString& meter,
     QByteArray out;
     out.reserve(256);
     out += "{\"timestamp\": ";
-    appendJsonString(out, isoTimestamp(r.timestamp));
+    appendJsonTextOrNull(out, isoTimestamp(r.timestamp));
     out += ", \"no\": ";
     out += r.row.no ? QByteArray::number(*r.row.no) : QByteArray("null");
     out += ", \"value\": ";
@@ -231,13 +235,57 @@ QByteArray RecordFormats::line(RecordFormat format, const LoggedRow& r, const QS
             out += ",value2=" + number(*v2);
         if (!r.judge.isEmpty())
             out += ",judge=" + influxString(r.judge);
-        out += ' ';
-        out += QByteArray::number(r.timestamp.toMSecsSinceEpoch()) + "000000";
+        // Without a known moment the line has no timestamp: the database takes its own time.
+        if (r.timestamp.isValid()) {
+            out += ' ';
+            out += QByteArray::number(r.timestamp.toMSecsSinceEpoch()) + "000000";
+        }
         out += '\n';
         return out;
     }
     }
     return {};
+}
+
+bool RecordFormats::exportLog(RecordFormat format, const LogStore& store, const QString& fileName,
+                              QDate date, std::optional<double> high, std::optional<double> low,
+                              const QString& meter, const QString& decimalPoint, QString* error)
+{
+    TargetFile file(fileName);
+    if (!file.open()) {
+        *error = file.errorString();
+        return false;
+    }
+    QIODevice& out = file.device();
+    out.write(header(format));
+    QTime previous;
+    for (qsizetype i = 0; i < store.size(); ++i) {
+        const LogRow row = store.row(i);
+        const QTime time = QTime::fromString(row.time.trimmed(), QStringLiteral("hh:mm:ss"));
+        if (date.isValid() && time.isValid()) {
+            if (previous.isValid() && time < previous)
+                date = date.addDays(1);
+            previous = time;
+        }
+        const auto n = judgementNumber(row.value, decimalPoint);
+        QString judge;
+        if (high && low)
+            judge = n && double(*n) >= *low && double(*n) <= *high ? QStringLiteral("Pass")
+                                                                   : QStringLiteral("Fail");
+        const LoggedRow logged{row,
+                               date.isValid() && time.isValid() ? QDateTime(date, time)
+                                                                : QDateTime(),
+                               n ? std::optional<double>(double(*n)) : std::nullopt,
+                               judge,
+                               high,
+                               low};
+        out.write(line(format, logged, meter, decimalPoint));
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace qx740

@@ -32,8 +32,18 @@ QByteArray line(RecordFormat format, const LoggedRow& row, const QString& meter,
                 const QString& decimalPoint);
 // The JSON object of a row, without a line end (also the MQTT message).
 QByteArray jsonObject(const LoggedRow& row, const QString& meter, const QString& decimalPoint);
-// ISO 8601 with milliseconds and the zone's offset: 2026-12-12T14:03:07.512+01:00.
+// ISO 8601 with milliseconds and the zone's offset: 2026-12-12T14:03:07.512+01:00; empty
+// for a moment that is not known.
 QString isoTimestamp(const QDateTime& t);
+
+// Writes the whole log in a record format, as an export does, when only the stored rows are
+// left: each row's moment is its time of day on `date` (a day later after each midnight the
+// times pass; unknown without a date), its number is read from its value, and its verdict is
+// judged again against the limits given (none while a limit is missing). Returns false with
+// the system's reason when the file cannot be written; the old file then stays as it was.
+bool exportLog(RecordFormat format, const LogStore& store, const QString& fileName, QDate date,
+               std::optional<double> high, std::optional<double> low, const QString& meter,
+               const QString& decimalPoint, QString* error);
 } // namespace RecordFormats
 
 } // namespace qx740

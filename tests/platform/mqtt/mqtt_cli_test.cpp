@@ -4,8 +4,11 @@
 
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace qx740::test;
 
@@ -108,6 +111,57 @@ TEST(MqttCli, ABrokerAwayAtStartOrRefusingIsSaidAndNothingLogsLess)
     EXPECT_EQ(refusedErr.count("not authorised"), 1) << refusedErr.constData();
     EXPECT_TRUE(refusedErr.contains("were not delivered")) << refusedErr.constData();
     EXPECT_GE(outputLines(toRefusing).size(), 2);
+}
+
+TEST(MqttCli, ABrokerKilledAndRestartedInALiveRunLosesNoRow)
+{
+    if (!MosquittoBroker::installed())
+        GTEST_SKIP() << "needs Debian's mosquitto";
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start());
+    auto sub = std::make_unique<Subscriber>(broker.port(), QList<QByteArray>{"lab/+/reading"});
+
+    // The simulator's meter on a pseudo-terminal, the tool on its other end.
+    QProcess sim;
+    sim.start(QStringLiteral(QX740_SIM), {});
+    ASSERT_TRUE(sim.waitForReadyRead(10000));
+    const QString pty = QString::fromLocal8Bit(sim.readLine().trimmed());
+    QProcess cli;
+    cli.start(QStringLiteral(QX740_CLI),
+              {QStringLiteral("--port"), pty, QStringLiteral("--duration"), QStringLiteral("5"),
+               QStringLiteral("--meter"), QStringLiteral("m1"), QStringLiteral("--mqtt"),
+               brokerUrl(broker.port())});
+    ASSERT_TRUE(cli.waitForStarted());
+    QThread::msleep(1500);
+    QList<QByteArray> received = sub->payloads("lab/m1/reading");
+    broker.kill();
+    sub.reset();
+    QThread::msleep(800); // rows logged meanwhile wait in the tool
+    ASSERT_TRUE(broker.start());
+    sub = std::make_unique<Subscriber>(broker.port(), QList<QByteArray>{"lab/+/reading"});
+
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().constData();
+    QList<QByteArray> logged;
+    for (const QByteArray& row : outputLines(cli).mid(1))
+        logged << row.split('\t').value(0);
+    ASSERT_GE(logged.size(), 6);
+    EXPECT_TRUE(spinUntil([&] {
+        const QList<QByteArray> after = sub->payloads("lab/m1/reading");
+        return !after.isEmpty() && after.last().contains("\"no\": " + logged.last() + ",");
+    }));
+    received += sub->payloads("lab/m1/reading");
+    // Every logged row, in order; a row in flight at the kill may come twice, nothing else.
+    QList<QByteArray> numbers;
+    for (const QByteArray& m : received) {
+        const QByteArray no = m.mid(m.indexOf("\"no\": ") + 6).split(',').value(0);
+        if (numbers.contains(no))
+            continue;
+        numbers << no;
+    }
+    EXPECT_EQ(numbers, logged);
+    sim.terminate();
+    sim.waitForFinished(5000);
 }
 
 TEST(MqttCli, AMalformedBrokerUrlIsAUsageError)
