@@ -3,6 +3,7 @@
 #include "LinkPicture.h"
 #include "shell/Texts.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,9 +71,9 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     setAutoFillBackground(true);
     setBackground(this, Qt::white);
 
-    label(this, "T1_HI", "Set High Limit:", 16, 16);
-    label(this, "T1_Value", "Measure Value:", 16, 52);
-    label(this, "T1_LO", "Set Low Limit:", 16, 84);
+    QLabel* highLabel = label(this, "T1_HI", "Set High Limit:", 16, 16);
+    QLabel* valueLabel = label(this, "T1_Value", "Measure Value:", 16, 52);
+    QLabel* lowLabel = label(this, "T1_LO", "Set Low Limit:", 16, 84);
 
     auto makeEdit = [this](const char* name, const QString& text, QRect r, int px) {
         auto* e = new QLineEdit(text, this);
@@ -88,6 +89,11 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
         e->setToolTip(QStringLiteral("Please enter a number here."));
         e->installEventFilter(this);
     }
+    // The edits are read by their labels; the labels' buddies take the focus on their mnemonic.
+    for (auto [l, e] : {std::pair{highLabel, m_high}, {valueLabel, m_value}, {lowLabel, m_low}}) {
+        l->setBuddy(e);
+        e->setAccessibleName(l->text().chopped(1)); // without the colon
+    }
     m_value->setReadOnly(true);
     m_value->setFocusPolicy(Qt::NoFocus);
     setBackground(m_value, idleColor());
@@ -97,6 +103,7 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     m_circle->setGeometry(192, 8, 113, 97);
     m_judge = new QLabel(this);
     m_judge->setObjectName(QStringLiteral("judge"));
+    m_judge->setAccessibleDescription(QStringLiteral("Verdict of the reading against the limits"));
     QFont judgeFont(QStringLiteral("Liberation Sans"));
     judgeFont.setPixelSize(24);
     judgeFont.setBold(true);
@@ -136,9 +143,17 @@ void LimitPanel::render(El e)
                                                                   : idleColor();
         setBackground(m_value, c);
         m_circle->setColor(c);
+        const bool changed = m_judge->text() != verdict;
         m_judge->setText(verdict);
         setBackground(m_judge, c);
         m_judge->setVisible(!verdict.isEmpty());
+        // A new verdict is announced to screen readers; the same verdict again is not news.
+        if (changed && !verdict.isEmpty() && QAccessible::isActive()) {
+            QAccessibleEvent named(m_judge, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+            QAccessibleEvent alert(m_judge, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
         break;
     }
     case El::Image1:

@@ -10,11 +10,13 @@
 #include "TCComm.h"
 #include "TrendChart.h"
 #include "WindowPlacement.h"
+#include "decode/ReadableUnit.h"
 #include "link/UsbLink.h"
 #include "log/AutosaveWriter.h"
 #include "shell/Texts.h"
 #include "shell/TitleMarker.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -63,6 +65,8 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
         receiveRead([&] { m_session->receive(bytes, n); });
     });
     connect(m_port.get(), &ByteSource::lost, this, &TFCOMM::onPortLost);
+    connect(m_session.get(), &MeterSession::decoderCalled, this, &TFCOMM::describeReading);
+    describeReading();
     connect(m_session.get(), &MeterSession::beep, this, [] { QApplication::beep(); });
     connect(m_session.get(), &MeterSession::errorRaised, this, &TFCOMM::showError);
     // Queued: the failure is found inside a decoder call, the message waits until it returns.
@@ -312,6 +316,29 @@ void TFCOMM::FillClick()
 {
     m_fill->setChecked(!m_session->fill());
     btFillClick();
+}
+
+void TFCOMM::describeReading()
+{
+    // What a screen reader says for the LCD panel: the reading, not its seven-segment shapes.
+    const ReadingState& st = m_session->state();
+    auto part = [](const QString& value, const QString& unit) {
+        const QString v = value.trimmed();
+        if (v.isEmpty())
+            return QStringLiteral("none");
+        const QString u = readableUnit(unit.trimmed());
+        return u.isEmpty() ? v : v + QLatin1Char(' ') + u;
+    };
+    const QString name =
+        QStringLiteral("Main reading %1, secondary %2")
+            .arg(part(st.ReadingValue, st.ReadingUnit), part(st.ReadingValue2, st.ReadingUnit2));
+    if (m_lcd->accessibleName() == name)
+        return;
+    m_lcd->setAccessibleName(name);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(m_lcd, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 } // namespace qx740

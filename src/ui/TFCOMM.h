@@ -124,6 +124,8 @@ private:
     void buildUsb(QPushButton* usbCon, QMenu* connectMenu);
     void buildMqtt(QWidget* area, QMenu* connectMenu);
     void showMqttStatus();
+    // The LCD panel's accessible name: the reading in words.
+    void describeReading();
     void renderElement(El e);
     // Hands bytes that came in one read to the session; the panel and the grid render the
     // read's outcome once, however many frames it held.

@@ -45,6 +45,8 @@ QToolButton* chartButton(QWidget* parent, const char* name, const char* hint, QR
     auto* b = named(new QToolButton(parent), name);
     b->setGeometry(r);
     b->setToolTip(QString::fromLatin1(hint));
+    // A picture alone says nothing to a screen reader: it reads the hint.
+    b->setAccessibleName(QString::fromLatin1(hint));
     b->setAutoRaise(true);
     return b;
 }
@@ -71,6 +73,7 @@ void TFCOMM::buildChartArea(QWidget* area)
     connect(m_fill, &QCheckBox::clicked, this, &TFCOMM::btFillClick);
 
     m_maxrecord = named(new QLineEdit(QStringLiteral("100"), tools), "Maxrecord");
+    m_maxrecord->setAccessibleName(QStringLiteral("Points per page"));
     m_maxrecord->setGeometry(64, 12, 65, 21);
     // Digits only, as the interval edit; nine at most, so the text always fits a whole number.
     m_maxrecord->setValidator(

@@ -56,6 +56,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, const char* hint, QRe
     auto* b = named(new QToolButton(parent), name);
     b->setGeometry(r);
     b->setToolTip(QString::fromLatin1(hint));
+    // A picture alone says nothing to a screen reader: it reads the hint.
+    b->setAccessibleName(QString::fromLatin1(hint));
     b->setIcon(toolIcon(icon));
     b->setAutoRaise(true);
     return b;
@@ -208,6 +210,7 @@ void TFCOMM::buildClientArea()
             [this](bool on) { m_session->policy().setIntervalEnabled(on); });
 
     m_recordSITime = named(new QLineEdit(s.policy().intervalText(), area), "RecordSITime");
+    m_recordSITime->setAccessibleName(QStringLiteral("Sampling interval in seconds"));
     m_recordSITime->setGeometry(191, 312, 27, 21);
     m_recordSITime->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; }"));
     // Digits only, typed or pasted (a pasted text with anything else is refused whole), and

@@ -153,6 +153,9 @@ TEST(CliUsb, SimulatorReportsPipedIntoTheReplayGiveExactlyTheScriptedReadings)
 
 TEST(CliUsb, FormatsWriteEveryLoggedRowWithItsSchemaInAnyLocale)
 {
+    // A POSIX zone rule, one hour east of UTC: it needs no zone files, which a minimal system
+    // may lack (and then takes any zone name for UTC).
+    const QString kCentralEurope = QStringLiteral("CET-1");
     // Three readings with units: 3.98 m/s at 16 °C, an overload, 4.25 m/s at 45.6 %RH.
     QList<QByteArray> reports;
     const LcdBits frames[] = {
@@ -199,7 +202,7 @@ TEST(CliUsb, FormatsWriteEveryLoggedRowWithItsSchemaInAnyLocale)
         const QString file = dir.filePath(QStringLiteral("log.jsonl"));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+        env.insert(QStringLiteral("TZ"), kCentralEurope);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(QX740_CLI),
                 {QStringLiteral("--replay-usb"), capture.fileName(), QStringLiteral("--format"),
@@ -226,7 +229,7 @@ TEST(CliUsb, FormatsWriteEveryLoggedRowWithItsSchemaInAnyLocale)
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.remove(QStringLiteral("LC_ALL"));
             env.insert(QStringLiteral("LC_NUMERIC"), QString::fromLatin1(numeric));
-            env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+            env.insert(QStringLiteral("TZ"), kCentralEurope);
             p.setProcessEnvironment(env);
             p.start(QStringLiteral(QX740_CLI),
                     {QStringLiteral("--replay-usb"), capture.fileName(), QStringLiteral("--format"),

@@ -1,6 +1,7 @@
 // The window as a user meets it: what the keyboard reaches, what the menus offer, the
 // questions' defaults, and what the window says when logging or the port stops.
 #include "Frames.h"
+#include "LcdPanelWidget.h"
 #include "LinkPicture.h"
 #include "LogGrid.h"
 #include "MeterFrames.h"
@@ -660,4 +661,68 @@ TEST(Window, SettingsComeBackInTheNextRunAndNoneLeaveTheStartUpState)
     EXPECT_EQ(w.session().limits().limitValue(LimitEdits::Which::High), 4.5);
     EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("N50001"))->isChecked());
     EXPECT_FALSE(w.findChild<QCheckBox*>(QStringLiteral("BtFill"))->isChecked());
+}
+
+TEST(Window, ScreenReadersGetNamesRolesAndTheReading)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    w.show();
+    const struct
+    {
+        const char* object;
+        const char* name; // nullptr: any non-empty name
+        QAccessible::Role role;
+    } controls[] = {
+        {"T1HI", "Set High Limit", QAccessible::EditableText},
+        {"T1LO", "Set Low Limit", QAccessible::EditableText},
+        {"T1VALUE", "Measure Value", QAccessible::EditableText},
+        {"USBCon", "USB Connect", QAccessible::CheckBox}, // a toggle
+        {"BitBtn1", "Quit", QAccessible::Button},
+        {"RepeatSet", "Repeat", QAccessible::CheckBox},
+        {"BtFill", "Fill", QAccessible::CheckBox},
+        {"BtFirst", "First", QAccessible::Button},
+        {"BtNext", "Next", QAccessible::Button},
+        {"OpenDataFiles", nullptr, QAccessible::Button},
+        {"saveas", nullptr, QAccessible::Button},
+        {"BtPrint", nullptr, QAccessible::Button},
+        {"RecordNew", nullptr, QAccessible::Button},
+        {"Maxrecord", "Points per page", QAccessible::EditableText},
+        {"RecordSITime", "Sampling interval in seconds", QAccessible::EditableText},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.object);
+        auto* widget = w.findChild<QWidget*>(QString::fromLatin1(c.object));
+        ASSERT_NE(widget, nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr);
+        if (c.name)
+            EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+        else
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(a->role(), c.role);
+    }
+    // The grid is a table whose columns are named as on screen.
+    auto* table = w.findChild<LogGrid*>(QStringLiteral("DBGrid1"))->view();
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(table);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    EXPECT_EQ(grid->text(QAccessible::Name), QStringLiteral("Logged readings"));
+    QAccessibleTableInterface* cells = grid->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    QStringList columns;
+    for (int c = 0; c < cells->columnCount(); ++c)
+        columns << cells->columnDescription(c);
+    EXPECT_EQ(columns.join(QLatin1Char(' ')), QStringLiteral("No time Value Unit Value2 Unit2"));
+
+    // After a frame the LCD panel reads as the reading in words, the verdict as its word.
+    auto* judge = w.findChild<QLabel*>(QStringLiteral("judge"));
+    const QByteArray frame = readingFrame(" 123", 2, "25");
+    w.session().H415RData(frame.constData(), frame.size());
+    QAccessibleInterface* lcd =
+        QAccessible::queryAccessibleInterface(w.findChild<LcdPanelWidget*>());
+    ASSERT_NE(lcd, nullptr);
+    // This test frame lights every symbol after its digits: X100 and °F are the units read.
+    EXPECT_EQ(lcd->text(QAccessible::Name).toStdString(),
+              "Main reading 1.23 x100, secondary -..25 °F");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(judge)->text(QAccessible::Name),
+              QStringLiteral("Pass"));
 }
