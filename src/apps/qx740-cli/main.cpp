@@ -196,12 +196,12 @@ void connectOutput(MeterSession& session, const cli::CliOptions& o, std::functio
 {
     if (publisher)
         publisher->follow(session);
+    QObject::connect(&session, &MeterSession::errorRaised, &session,
+                     [](const QString& m) { writeErr(m); });
     const bool json = o.json;
     if (!json && o.format != RecordFormat::Text) {
         writeOut(RecordFormats::header(o.format));
         new RecordStream(session, o.format, cli::meterName(o));
-        QObject::connect(&session, &MeterSession::errorRaised, &session,
-                         [](const QString& m) { writeErr(m); });
         return;
     }
     if (!json)
@@ -221,8 +221,6 @@ void connectOutput(MeterSession& session, const cli::CliOptions& o, std::functio
                              writeOut(*line);
                          }
                      });
-    QObject::connect(&session, &MeterSession::errorRaised, &session,
-                     [](const QString& m) { writeErr(m); });
 }
 
 int runReplay(const cli::CliOptions& o, const QString& decimalPoint, cli::LogFileOptions& files)

@@ -4,6 +4,8 @@
 // temporary configuration, and a subscriber that records what it receives. Everything here
 // talks to 127.0.0.1 only.
 
+#include "PtyPair.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -27,19 +29,11 @@
 
 namespace qx740::test {
 
-// Runs the event loop until done() holds; false if it did not within ms, which only guards
-// against a hanging test.
+// The event loop until done() holds, as the other suites wait; no broker case needs more than
+// 10 s.
 inline bool spinUntil(const std::function<bool()>& done, int ms = 10000)
 {
-    QTimer wake; // the loop looks at done() even when nothing happens
-    wake.start(5);
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return waitFor(done, ms);
 }
 
 inline bool acceptsConnections(quint16 port)

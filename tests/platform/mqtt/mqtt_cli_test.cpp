@@ -1,4 +1,5 @@
 // The command-line tool publishing what it logs to a real broker on loopback.
+#include "CliRun.h"
 #include "Frames.h"
 #include "MosquittoBroker.h"
 
@@ -41,12 +42,10 @@ TEST(MqttCli, EveryLoggedRowIsPublishedOnceInOrderAsItsJsonLine)
     for (int i = 0; i < 40; ++i)
         stream += readingFrame(i % 2 ? " 123" : " 456", 2, "25");
     QTemporaryFile capture;
-    ASSERT_TRUE(capture.open());
-    capture.write(stream);
-    capture.flush();
+    const QString captureFile = writeTemp(capture, stream);
     QProcess cli;
     cli.start(QStringLiteral(QX740_CLI),
-              {QStringLiteral("--replay"), capture.fileName(), QStringLiteral("--no-repeat"),
+              {QStringLiteral("--replay"), captureFile, QStringLiteral("--no-repeat"),
                QStringLiteral("--format"), QStringLiteral("jsonl"), QStringLiteral("--meter"),
                QStringLiteral("bench-2"), QStringLiteral("--mqtt"), brokerUrl(broker.port())});
     ASSERT_TRUE(cli.waitForFinished(20000));
