@@ -1,7 +1,7 @@
 // Not a test: runs the window with the demo meter and keeps it on screen for a while, for
 // screenshots of the README and of reviews.
 //   demo_shot [--seconds N] [--save FILE.png] [--high TEXT] [--low TEXT] [--enlarge]
-//             [--readings N] [--no-demo]
+//             [--readings N] [--no-demo] [--mqtt URL]
 // --readings logs N readings at once (the page display after exactly N); --save grabs the
 // window itself when the time is up.
 #include "Frames.h"
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     int seconds = 30;
     int readings = 0;
     bool demo = true, enlarge = false;
-    QString save, high, low;
+    QString save, high, low, mqtt;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
             readings = args[++i].toInt();
         else if (a == QLatin1String("--enlarge"))
             enlarge = true;
+        else if (a == QLatin1String("--mqtt"))
+            mqtt = args[++i];
         else if (a == QLatin1String("--no-demo"))
             demo = false;
         else
@@ -53,6 +55,11 @@ int main(int argc, char* argv[])
     }
     if (enlarge)
         w.TbFdClick();
+    if (!mqtt.isEmpty()) {
+        qx740::MqttDialog::Choice choice;
+        choice.url = mqtt;
+        w.startPublishing(choice);
+    }
     if (demo)
         w.findChild<QAction*>(QStringLiteral("DemoMeter"))->trigger();
     QTimer::singleShot(seconds * 1000, &app, [&] {

@@ -70,8 +70,12 @@ QString RowPublisher::statusText() const
         text += waiting == 1 ? QStringLiteral(", 1 row waiting")
                              : QStringLiteral(", %1 rows waiting").arg(waiting);
     // Why it is not connected, in the broker's or the system's words.
-    if (m_publisher.state() != MqttPublisher::State::Connected && !m_problem.isEmpty())
-        text += QStringLiteral(" (") + m_problem + QLatin1Char(')');
+    if (m_publisher.state() != MqttPublisher::State::Connected && !m_problem.isEmpty()) {
+        QStringView why(m_problem);
+        if (why.startsWith(u"MQTT: ")) // said once is enough
+            why = why.mid(6);
+        text += QStringLiteral(" (") + why.toString() + QLatin1Char(')');
+    }
     return text;
 }
 
