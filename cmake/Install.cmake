@@ -26,8 +26,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the binaries link come from dpkg-shlibdeps; the rest is loaded at run time:
-# Qt's platform plugins, the LCD and report fonts.
+# Qt's platform plugins (X11 and the rest in qt6-qpa-plugins, Wayland in qt6-wayland), the LCD
+# and report fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dseg, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-dseg, fonts-liberation")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev qt6-charts-dev qt6-svg-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland weston
   libqt6opengl6-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libhidapi-dev libudev-dev
   libmosquitto-dev mosquitto openssl
-  fonts-dseg fonts-liberation
+  fonts-dseg fonts-liberation fonts-wqy-microhei
   xvfb xauth clang-format
   clang libclang-rt-14-dev
   poppler-utils

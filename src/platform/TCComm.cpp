@@ -107,14 +107,14 @@ void TCComm::failToOpen(int fd)
 {
     if (fd >= 0)
         ::close(fd);
-    throw CommError(QLatin1String(texts::kFailedToOpenPort) + m_commPort +
+    throw CommError(texts::tr(texts::kFailedToOpenPort) + m_commPort +
                     QLatin1String(texts::kFailedToOpenPortEnd));
 }
 
 void TCComm::OpenPort()
 {
     if (m_port >= 0)
-        throw CommError(m_commPort + QLatin1String(texts::kPortHasBeenOpened));
+        throw CommError(m_commPort + texts::tr(texts::kPortHasBeenOpened));
 
     const QString path = devicePathOf(m_commPort);
     // Not our controlling terminal, and no waiting for a carrier before the lines are set.

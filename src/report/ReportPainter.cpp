@@ -3,6 +3,7 @@
 #include "log/TargetFile.h"
 #include "shell/Texts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -104,7 +105,7 @@ void ReportPainter::paintChart(QPainter& p, double dotsPerMm, double pointScale)
     p.drawText(QPointF(box.right() - fm.horizontalAdvance(last),
                        box.bottom() + fm.ascent() + 1 * dotsPerMm),
                last);
-    const QString xTitle = QStringLiteral("Reading");
+    const QString xTitle = QCoreApplication::translate("qx740::ReportPainter", "Reading");
     p.drawText(QPointF(box.center().x() - fm.horizontalAdvance(xTitle) / 2,
                        box.bottom() + fm.ascent() + 1 * dotsPerMm),
                xTitle);
@@ -146,7 +147,7 @@ bool ReportPainter::print(QPagedPaintDevice& device, QString* error,
 {
     QPainter p;
     if (!p.begin(&device)) {
-        *error = QStringLiteral("the printer cannot be painted on");
+        *error = QCoreApplication::translate("qx740::ReportPainter", "the printer cannot be painted on");
         return false;
     }
     // The paintable area starts at the paper's corner when there are no margins; otherwise
@@ -163,12 +164,12 @@ bool ReportPainter::print(QPagedPaintDevice& device, QString* error,
         p.restore();
         if (progress && !progress(i + 1, pages)) {
             p.end();
-            *error = QStringLiteral("printing was stopped");
+            *error = QCoreApplication::translate("qx740::ReportPainter", "printing was stopped");
             return false;
         }
     }
     if (!p.end()) {
-        *error = QStringLiteral("the pages could not be finished");
+        *error = QCoreApplication::translate("qx740::ReportPainter", "the pages could not be finished");
         return false;
     }
     return true;
@@ -186,7 +187,7 @@ bool writeReportPdf(const ReportLayout& layout, const QString& fileName, QString
     {
         QPdfWriter pdf(&file.device());
         pdf.setResolution(600);
-        pdf.setTitle(QLatin1String(texts::kReportTitle));
+        pdf.setTitle(texts::tr(texts::kReportTitle));
         ReportPainter::preparePage(pdf);
         if (!ReportPainter(layout).print(pdf, error, progress))
             return false;

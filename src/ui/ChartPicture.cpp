@@ -15,7 +15,7 @@ namespace qx740 {
 namespace {
 QString failure(const QString& fileName, const QString& reason)
 {
-    return QString::fromLatin1(texts::kGraphicNotSaved).arg(fileName, reason);
+    return texts::tr(texts::kGraphicNotSaved).arg(fileName, reason);
 }
 } // namespace
 

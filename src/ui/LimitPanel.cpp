@@ -22,14 +22,23 @@ QFont arialBold(int px)
     return f;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, int x, int y)
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(arialBold(11));
     l->move(x, y);
     l->adjustSize();
     return l;
+}
+
+// A label's text as a name: without its colon, in any script.
+QString withoutColon(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
+        text.chop(1);
+    return text.trimmed();
 }
 
 void setBackground(QWidget* w, const QColor& c)
@@ -71,9 +80,9 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     setAutoFillBackground(true);
     setBackground(this, Qt::white);
 
-    QLabel* highLabel = label(this, "T1_HI", "Set High Limit:", 16, 16);
-    QLabel* valueLabel = label(this, "T1_Value", "Measure Value:", 16, 52);
-    QLabel* lowLabel = label(this, "T1_LO", "Set Low Limit:", 16, 84);
+    QLabel* highLabel = label(this, "T1_HI", tr("Set High Limit:"), 16, 16);
+    QLabel* valueLabel = label(this, "T1_Value", tr("Measure Value:"), 16, 52);
+    QLabel* lowLabel = label(this, "T1_LO", tr("Set Low Limit:"), 16, 84);
 
     auto makeEdit = [this](const char* name, const QString& text, QRect r, int px) {
         auto* e = new QLineEdit(text, this);
@@ -86,13 +95,13 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     m_value = makeEdit("T1VALUE", m_panel.caption(El::T1VALUE), {112, 43, 81, 32}, 21);
     m_low = makeEdit("T1LO", m_limits.text(LimitEdits::Which::Low), {112, 84, 57, 22}, 11);
     for (QLineEdit* e : {m_high, m_low}) {
-        e->setToolTip(QStringLiteral("Please enter a number here."));
+        e->setToolTip(tr("Please enter a number here."));
         e->installEventFilter(this);
     }
     // The edits are read by their labels; the labels' buddies take the focus on their mnemonic.
     for (auto [l, e] : {std::pair{highLabel, m_high}, {valueLabel, m_value}, {lowLabel, m_low}}) {
         l->setBuddy(e);
-        e->setAccessibleName(l->text().chopped(1)); // without the colon
+        e->setAccessibleName(withoutColon(l->text()));
     }
     m_value->setReadOnly(true);
     m_value->setFocusPolicy(Qt::NoFocus);
@@ -103,7 +112,7 @@ LimitPanel::LimitPanel(LimitEdits& limits, PanelModel& panel, QWidget* parent)
     m_circle->setGeometry(192, 8, 113, 97);
     m_judge = new QLabel(this);
     m_judge->setObjectName(QStringLiteral("judge"));
-    m_judge->setAccessibleDescription(QStringLiteral("Verdict of the reading against the limits"));
+    m_judge->setAccessibleDescription(tr("Verdict of the reading against the limits"));
     QFont judgeFont(QStringLiteral("Liberation Sans"));
     judgeFont.setPixelSize(24);
     judgeFont.setBold(true);
@@ -138,8 +147,8 @@ void LimitPanel::render(El e)
         break;
     case El::judge: {
         const QString verdict = m_panel.caption(e);
-        const QColor c = verdict == QLatin1String(texts::kPass)   ? passColor()
-                         : verdict == QLatin1String(texts::kFail) ? failColor()
+        const QColor c = verdict == texts::tr(texts::kPass)   ? passColor()
+                         : verdict == texts::tr(texts::kFail) ? failColor()
                                                                   : idleColor();
         setBackground(m_value, c);
         m_circle->setColor(c);
@@ -186,8 +195,8 @@ void LimitPanel::onTextChanged(LimitEdits::Which w, QLineEdit* edit, const QStri
     emit limitsChanged();
     if (!outcome.rejected)
         return;
-    QMessageBox::critical(window(), QString::fromLatin1(texts::kError),
-                          QString::fromLatin1(texts::kNumericalInputErrors));
+    QMessageBox::critical(window(), texts::tr(texts::kError),
+                          texts::tr(texts::kNumericalInputErrors));
     m_reverting = true;
     edit->setText(outcome.replacement);
     m_reverting = false;

@@ -23,19 +23,19 @@ namespace qx740 {
 namespace {
 QString filter()
 {
-    return QString::fromLatin1(texts::kLogFileFilter);
+    return texts::tr(texts::kLogFileFilter);
 }
 
 void information(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(texts::kInformation), text,
+    QMessageBox box(QMessageBox::Information, texts::tr(texts::kInformation), text,
                     QMessageBox::Ok, parent);
     box.exec();
 }
 
 void error(QWidget* parent, const QString& text, const QString& detail = {})
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(texts::kError), text,
+    QMessageBox box(QMessageBox::Critical, texts::tr(texts::kError), text,
                     QMessageBox::Ok, parent);
     box.setInformativeText(detail);
     box.exec();
@@ -45,7 +45,7 @@ void error(QWidget* parent, const QString& text, const QString& detail = {})
 void TFCOMM::runJob(LogFileJob& job, const QString& label)
 {
     m_jobRunning = true;
-    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, 1000, this);
+    QProgressDialog progress(label, tr("Cancel"), 0, 1000, this);
     progress.setObjectName(QStringLiteral("LogFileProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -88,7 +88,7 @@ bool TFCOMM::exportLog(const QString& fileName)
 {
     m_logFolder = QFileInfo(fileName).absolutePath();
     LogExportJob job(m_session->log().store(), fileName);
-    runJob(job, QStringLiteral("Saving the log to %1...").arg(fileName));
+    runJob(job, tr("Saving the log to %1...").arg(fileName));
     switch (job.status()) {
     case LogFileJob::Status::Done:
         // Rows logged while the export ran are not in the file.
@@ -102,7 +102,7 @@ bool TFCOMM::exportLog(const QString& fileName)
     case LogFileJob::Status::Cancelled:
     case LogFileJob::Status::Running:
         information(this,
-                    QStringLiteral("Saving was cancelled: %1 was not written.").arg(fileName));
+                    tr("Saving was cancelled: %1 was not written.").arg(fileName));
         return false;
     }
     return false;
@@ -114,7 +114,7 @@ void TFCOMM::SpeedButton2Click()
         return;
     // Where the last log was opened or saved, not wherever the last picture went.
     QFileDialog dialog(this, QString(), m_logFolder,
-                       QString::fromLatin1(texts::kAnyLogFilter) + QStringLiteral(";;") + filter());
+                       texts::tr(texts::kAnyLogFilter) + QStringLiteral(";;") + filter());
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -132,8 +132,8 @@ bool TFCOMM::importLog(const QString& fileName)
         // XML replaces the rows, text appends to them: either way the user says so first.
         const bool xml = LogFileName::isXml(fileName);
         QMessageBox box(
-            QMessageBox::Question, QString::fromLatin1(texts::kQuestion),
-            QString::fromLatin1(xml ? texts::kReplaceQuestion : texts::kAppendQuestion).arg(rows),
+            QMessageBox::Question, texts::tr(texts::kQuestion),
+            texts::tr(xml ? texts::kReplaceQuestion : texts::kAppendQuestion).arg(rows),
             QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(xml ? QStringLiteral("ReplaceQuestion")
                               : QStringLiteral("AppendQuestion"));
@@ -142,18 +142,18 @@ bool TFCOMM::importLog(const QString& fileName)
             return false;
     }
     const auto job = LogFiles::importJob(m_session->log(), fileName);
-    runJob(*job, QStringLiteral("Loading %1...").arg(fileName));
+    runJob(*job, tr("Loading %1...").arg(fileName));
     switch (job->status()) {
     case LogFileJob::Status::Done:
         return true;
     case LogFileJob::Status::Failed:
-        error(nullptr, QString::fromLatin1(texts::kFailedToLoad),
+        error(nullptr, texts::tr(texts::kFailedToLoad),
               LogFiles::loadFailedDetail(fileName, job->errorString()));
         return false;
     case LogFileJob::Status::Cancelled:
     case LogFileJob::Status::Running:
         information(this,
-                    QStringLiteral("Loading was cancelled: the %1 rows read from %2 were kept.")
+                    tr("Loading was cancelled: the %1 rows read from %2 were kept.")
                         .arg(job->rows())
                         .arg(fileName));
         return false;
@@ -187,7 +187,7 @@ void TFCOMM::AutosaveClick()
         return;
     }
     m_autosaveAction->setChecked(false); // checked again once the file is open
-    QFileDialog dialog(this, QStringLiteral("Autosave"), QString(), filter());
+    QFileDialog dialog(this, tr("Autosave"), QString(), filter());
     dialog.setObjectName(QStringLiteral("AutosaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(texts::kDefaultExtension));
@@ -211,7 +211,7 @@ bool TFCOMM::startAutosave(const QString& fileName)
 void TFCOMM::autosaveFailed(const QString& fileName, const QString& reason)
 {
     m_autosaveAction->setChecked(false);
-    error(this, QLatin1String(texts::kAutosaveStopped) + fileName, reason);
+    error(this, texts::tr(texts::kAutosaveStopped) + fileName, reason);
 }
 
 } // namespace qx740

@@ -86,7 +86,7 @@ QVariant LogWindowModel::headerData(int section, Qt::Orientation orientation, in
 LogGrid::LogGrid(QWidget* parent)
     : QWidget(parent), m_view(new QTableView(this)), m_scroll(new QScrollBar(Qt::Vertical, this))
 {
-    m_view->setAccessibleName(QStringLiteral("Logged readings"));
+    m_view->setAccessibleName(tr("Logged readings"));
     setObjectName(QStringLiteral("DBGrid1"));
     m_view->setModel(&m_window);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);

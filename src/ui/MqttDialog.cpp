@@ -15,39 +15,39 @@ namespace qx740 {
 MqttDialog::MqttDialog(const Choice& c, bool publishing, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MqttDialog"));
-    setWindowTitle(QStringLiteral("Publish to MQTT"));
+    setWindowTitle(tr("Publish to MQTT"));
     auto* form = new QFormLayout;
     m_url = new QLineEdit(c.url, this);
     m_url->setObjectName(QStringLiteral("MqttUrl"));
     m_url->setPlaceholderText(QStringLiteral("mqtt://broker.local:1883/lab"));
     m_url->setMinimumWidth(320);
-    form->addRow(QStringLiteral("&Broker URL:"), m_url);
+    form->addRow(tr("&Broker URL:"), m_url);
     m_user = new QLineEdit(c.user, this);
     m_user->setObjectName(QStringLiteral("MqttUser"));
-    form->addRow(QStringLiteral("&User:"), m_user);
+    form->addRow(tr("&User:"), m_user);
     m_password = new QLineEdit(c.password, this);
     m_password->setObjectName(QStringLiteral("MqttPassword"));
     m_password->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("&Password:"), m_password);
+    form->addRow(tr("&Password:"), m_password);
     m_ca = new QLineEdit(c.caFile, this);
     m_ca->setObjectName(QStringLiteral("MqttCa"));
-    m_ca->setPlaceholderText(QStringLiteral("the system's certificates"));
-    auto* browse = new QPushButton(QStringLiteral("B&rowse..."), this);
+    m_ca->setPlaceholderText(tr("the system's certificates"));
+    auto* browse = new QPushButton(tr("B&rowse..."), this);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString f =
-            QFileDialog::getOpenFileName(this, QStringLiteral("CA certificates"), m_ca->text());
+            QFileDialog::getOpenFileName(this, tr("CA certificates"), m_ca->text());
         if (!f.isEmpty())
             m_ca->setText(f);
     });
     auto* caRow = new QHBoxLayout;
     caRow->addWidget(m_ca);
     caRow->addWidget(browse);
-    form->addRow(QStringLiteral("&CA file (mqtts):"), caRow);
+    form->addRow(tr("&CA file (mqtts):"), caRow);
     m_meter = new QLineEdit(c.meter, this);
     m_meter->setObjectName(QStringLiteral("MqttMeter"));
     m_meter->setPlaceholderText(QStringLiteral("qx740"));
-    form->addRow(QStringLiteral("&Meter name:"), m_meter);
-    m_homeAssistant = new QCheckBox(QStringLiteral("Announce the meter to &Home Assistant"), this);
+    form->addRow(tr("&Meter name:"), m_meter);
+    m_homeAssistant = new QCheckBox(tr("Announce the meter to &Home Assistant"), this);
     m_homeAssistant->setObjectName(QStringLiteral("MqttHomeAssistant"));
     m_homeAssistant->setChecked(c.homeAssistant);
     form->addRow(QString(), m_homeAssistant);
@@ -59,9 +59,9 @@ MqttDialog::MqttDialog(const Choice& c, bool publishing, QWidget* parent) : QDia
     m_error->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Publish"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Publish"));
     if (publishing) {
-        QPushButton* stop = buttons->addButton(QStringLiteral("&Stop publishing"),
+        QPushButton* stop = buttons->addButton(tr("&Stop publishing"),
                                                QDialogButtonBox::DestructiveRole);
         stop->setObjectName(QStringLiteral("MqttStop"));
         connect(stop, &QPushButton::clicked, this, [this] {

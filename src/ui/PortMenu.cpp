@@ -30,7 +30,7 @@ QString PortChoice::describe(const QStringList& presentPorts) const
 }
 
 PortMenu::PortMenu(PortChoice& choice, QWidget* parent)
-    : QMenu(QStringLiteral("Port"), parent), m_choice(choice)
+    : QMenu(tr("Port"), parent), m_choice(choice)
 {
     setObjectName(QStringLiteral("PortMenu"));
     // Filled each time it opens: looking for the ports costs more than the rest of the
@@ -59,20 +59,20 @@ void PortMenu::refresh()
         connect(a, &QAction::triggered, this, [this, path] { emit deviceChosen(path); });
     }
     if (present.isEmpty())
-        addAction(QStringLiteral("(no serial ports found)"))->setEnabled(false);
+        addAction(tr("(no serial ports found)"))->setEnabled(false);
     addSeparator();
-    QAction* other = addAction(QStringLiteral("Other..."));
+    QAction* other = addAction(tr("Other..."));
     other->setObjectName(QStringLiteral("PortOther"));
     if (!chosen.isEmpty() && !present.contains(chosen)) {
         other->setCheckable(true);
         other->setChecked(true);
-        other->setText(QStringLiteral("Other: %1").arg(chosen));
+        other->setText(tr("Other: %1").arg(chosen));
     }
     connect(other, &QAction::triggered, this, [this, chosen] {
         bool ok = false;
         const QString path = QInputDialog::getText(
-            parentWidget(), QStringLiteral("Serial port"),
-            QStringLiteral("Device path (for example /dev/ttyUSB0 or /dev/serial/by-id/...):"),
+            parentWidget(), tr("Serial port"),
+            tr("Device path (for example /dev/ttyUSB0 or /dev/serial/by-id/...):"),
             QLineEdit::Normal, chosen, &ok);
         if (ok && !path.trimmed().isEmpty())
             emit deviceChosen(path.trimmed());

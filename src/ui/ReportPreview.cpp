@@ -23,7 +23,7 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
     : QDialog(parent), m_layout(layout), m_painter(layout, QApplication::palette())
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(QStringLiteral("Print Preview - %1").arg(QLatin1String(texts::kReportTitle)));
+    setWindowTitle(tr("Print Preview - %1").arg(texts::tr(texts::kReportTitle)));
     m_view = new ReportPageView(m_painter, layout.pageCount(), this);
 
     auto* bar = new QHBoxLayout;
@@ -34,24 +34,24 @@ ReportPreview::ReportPreview(const ReportLayout& layout, QWidget* parent)
         bar->addWidget(b);
         return b;
     };
-    QPushButton* printButton = button(QStringLiteral("&Print..."), "PreviewPrint");
-    QPushButton* pdfButton = button(QStringLiteral("Save as P&DF..."), "PreviewPdf");
+    QPushButton* printButton = button(tr("&Print..."), "PreviewPrint");
+    QPushButton* pdfButton = button(tr("Save as P&DF..."), "PreviewPdf");
     bar->addSpacing(16);
-    QPushButton* first = button(QStringLiteral("&First"), "PreviewFirst");
-    QPushButton* previous = button(QStringLiteral("P&revious"), "PreviewPrevious");
+    QPushButton* first = button(tr("&First"), "PreviewFirst");
+    QPushButton* previous = button(tr("P&revious"), "PreviewPrevious");
     m_page = new QSpinBox(this);
     m_page->setObjectName(QStringLiteral("PreviewPage"));
     m_page->setRange(1, layout.pageCount());
-    m_page->setSuffix(QStringLiteral(" of %1").arg(layout.pageCount()));
+    m_page->setSuffix(tr(" of %1").arg(layout.pageCount()));
     bar->addWidget(m_page);
-    QPushButton* next = button(QStringLiteral("&Next"), "PreviewNext");
-    QPushButton* last = button(QStringLiteral("&Last"), "PreviewLast");
+    QPushButton* next = button(tr("&Next"), "PreviewNext");
+    QPushButton* last = button(tr("&Last"), "PreviewLast");
     bar->addSpacing(16);
-    QPushButton* zoomOut = button(QStringLiteral("Zoom &out"), "PreviewZoomOut");
-    QPushButton* zoomIn = button(QStringLiteral("Zoom &in"), "PreviewZoomIn");
-    QPushButton* fit = button(QStringLiteral("Fit &width"), "PreviewFitWidth");
+    QPushButton* zoomOut = button(tr("Zoom &out"), "PreviewZoomOut");
+    QPushButton* zoomIn = button(tr("Zoom &in"), "PreviewZoomIn");
+    QPushButton* fit = button(tr("Fit &width"), "PreviewFitWidth");
     bar->addStretch();
-    QPushButton* close = button(QStringLiteral("&Close"), "PreviewClose");
+    QPushButton* close = button(tr("&Close"), "PreviewClose");
 
     auto* layoutBox = new QVBoxLayout(this);
     layoutBox->addLayout(bar);
@@ -91,7 +91,7 @@ ReportPreview::~ReportPreview() = default;
 bool ReportPreview::withProgress(const QString& label,
                                  const std::function<bool(const Progress&, QString*)>& work)
 {
-    QProgressDialog progress(label, QStringLiteral("Cancel"), 0, m_layout.pageCount(), this);
+    QProgressDialog progress(label, tr("Cancel"), 0, m_layout.pageCount(), this);
     progress.setObjectName(QStringLiteral("PrintProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
@@ -105,7 +105,7 @@ bool ReportPreview::withProgress(const QString& label,
         },
         &error);
     if (!ok && !progress.wasCanceled())
-        QMessageBox::critical(this, QString::fromLatin1(texts::kError), error);
+        QMessageBox::critical(this, texts::tr(texts::kError), error);
     return ok;
 }
 
@@ -114,10 +114,10 @@ bool ReportPreview::printTo(QPrinter& printer)
     printer.setFullPage(true);
     ReportPainter::preparePage(printer);
     return withProgress(
-        QStringLiteral("Printing..."), [&](const Progress& progress, QString* error) {
+        tr("Printing..."), [&](const Progress& progress, QString* error) {
             if (m_painter.print(printer, error, progress))
                 return true;
-            *error = QStringLiteral("The report could not be printed: %1").arg(*error);
+            *error = tr("The report could not be printed: %1").arg(*error);
             return false;
         });
 }
@@ -134,18 +134,18 @@ void ReportPreview::print()
 
 bool ReportPreview::savePdf(const QString& fileName)
 {
-    return withProgress(QStringLiteral("Saving..."), [&](const Progress& progress, QString* error) {
+    return withProgress(tr("Saving..."), [&](const Progress& progress, QString* error) {
         if (writeReportPdf(m_layout, fileName, error, progress))
             return true;
-        *error = QStringLiteral("Could not save the report to %1\n%2").arg(fileName, *error);
+        *error = tr("Could not save the report to %1\n%2").arg(fileName, *error);
         return false;
     });
 }
 
 void ReportPreview::askPdf()
 {
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"), QString(),
-                       QStringLiteral("PDF File(*.pdf)"));
+    QFileDialog dialog(this, tr("Save as PDF"), QString(),
+                       tr("PDF File(*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

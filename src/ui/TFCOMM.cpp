@@ -88,8 +88,7 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
                    Qt::MSWindowsFixedSizeDialogHint);
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(windowPlacement(screen->availableGeometry(), frameGeometry().size()));
+    placeWindow(*this);
 }
 
 TFCOMM::~TFCOMM()
@@ -188,8 +187,8 @@ void TFCOMM::BTCon1Click()
         const QString device = m_portChoice.device(present);
         QString error;
         if (device.isEmpty()) {
-            error = QStringLiteral("There is no serial port %1 on this machine (%2 found). "
-                                   "Choose a port under Connect > Port.")
+            error = tr("There is no serial port %1 on this machine (%2 found). "
+                       "Choose a port under Connect > Port.")
                         .arg(m_portChoice.describe(present))
                         .arg(present.size());
         } else if (!m_port->open(device, m_session->baudRate(), &error)) {
@@ -197,7 +196,7 @@ void TFCOMM::BTCon1Click()
         }
         if (!error.isEmpty()) {
             m_comCon->setChecked(false);
-            QMessageBox::critical(this, QString::fromLatin1(texts::kError), error);
+            QMessageBox::critical(this, texts::tr(texts::kError), error);
             return;
         }
     }
@@ -225,7 +224,7 @@ void TFCOMM::onPortLost(const QString& message)
 {
     BtDiscon1Click();
     m_comCon->setChecked(false);
-    QMessageBox::critical(this, QString::fromLatin1(texts::kError), message);
+    QMessageBox::critical(this, texts::tr(texts::kError), message);
 }
 
 void TFCOMM::showError(const QString& message)
@@ -237,7 +236,7 @@ void TFCOMM::showError(const QString& message)
     // The message may come in the middle of a read: the panel and grid show where it stands.
     m_session->panel().flush();
     m_grid->flushRows();
-    QMessageBox::critical(this, QString::fromLatin1(texts::kError), message);
+    QMessageBox::critical(this, texts::tr(texts::kError), message);
     m_errorShown = false;
 }
 
@@ -248,14 +247,14 @@ QString TFCOMM::unsavedNote() const
     if (n == 0)
         return {};
     if (n == 1)
-        return QString::fromLatin1(texts::kUnsavedRow);
-    return QString::fromLatin1(texts::kUnsavedRows).arg(n);
+        return texts::tr(texts::kUnsavedRow);
+    return texts::tr(texts::kUnsavedRows).arg(n);
 }
 
 bool TFCOMM::askQuit()
 {
-    QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kQuestion),
-                    QString::fromLatin1(texts::kQuitQuestion), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, texts::tr(texts::kQuestion),
+                    texts::tr(texts::kQuitQuestion), QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setInformativeText(unsavedNote());
     box.setObjectName(QStringLiteral("QuitQuestion"));
@@ -293,8 +292,8 @@ void TFCOMM::closeEvent(QCloseEvent* event)
 
 void TFCOMM::RecordNewClick()
 {
-    QMessageBox box(QMessageBox::Question, QString::fromLatin1(texts::kQuestion),
-                    QString::fromLatin1(texts::kClearQuestion), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, texts::tr(texts::kQuestion),
+                    texts::tr(texts::kClearQuestion), QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setInformativeText(unsavedNote());
     box.setObjectName(QStringLiteral("ClearQuestion"));
@@ -325,12 +324,12 @@ void TFCOMM::describeReading()
     auto part = [](const QString& value, const QString& unit) {
         const QString v = value.trimmed();
         if (v.isEmpty())
-            return QStringLiteral("none");
+            return tr("none");
         const QString u = readableUnit(unit.trimmed());
         return u.isEmpty() ? v : v + QLatin1Char(' ') + u;
     };
     const QString name =
-        QStringLiteral("Main reading %1, secondary %2")
+        tr("Main reading %1, secondary %2")
             .arg(part(st.ReadingValue, st.ReadingUnit), part(st.ReadingValue2, st.ReadingUnit2));
     if (m_lcd->accessibleName() == name)
         return;

@@ -44,9 +44,9 @@ QToolButton* chartButton(QWidget* parent, const char* name, const char* hint, QR
 {
     auto* b = named(new QToolButton(parent), name);
     b->setGeometry(r);
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setToolTip(TFCOMM::tr(hint));
     // A picture alone says nothing to a screen reader: it reads the hint.
-    b->setAccessibleName(QString::fromLatin1(hint));
+    b->setAccessibleName(TFCOMM::tr(hint));
     b->setAutoRaise(true);
     return b;
 }
@@ -66,14 +66,14 @@ void TFCOMM::buildChartArea(QWidget* area)
     auto* bevel = named(new QFrame(tools), "Bevel1");
     bevel->setGeometry(4, 8, 56, 28);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_fill = named(new QCheckBox(QStringLiteral("Fill"), tools), "BtFill");
+    m_fill = named(new QCheckBox(tr("Fill"), tools), "BtFill");
     m_fill->setGeometry(13, 12, 45, 20);
-    m_fill->setToolTip(QStringLiteral("Graphic Fill"));
+    m_fill->setToolTip(tr("Graphic Fill"));
     m_fill->setChecked(true);
     connect(m_fill, &QCheckBox::clicked, this, &TFCOMM::btFillClick);
 
     m_maxrecord = named(new QLineEdit(QStringLiteral("100"), tools), "Maxrecord");
-    m_maxrecord->setAccessibleName(QStringLiteral("Points per page"));
+    m_maxrecord->setAccessibleName(tr("Points per page"));
     m_maxrecord->setGeometry(64, 12, 65, 21);
     // Digits only, as the interval edit; nine at most, so the text always fits a whole number.
     m_maxrecord->setValidator(
@@ -88,15 +88,15 @@ void TFCOMM::buildChartArea(QWidget* area)
         ToolPicture icon;
         void (TFCOMM::*handler)();
     } buttons[] = {
-        {"BtSave", "Save", {133, 12, 35, 21}, ToolPicture::Save, &TFCOMM::BtSaveClick},
-        {"BtFirst", "First", {168, 12, 25, 22}, ToolPicture::SkipBackward, &TFCOMM::BtFirstClick},
+        {"BtSave", QT_TR_NOOP("Save"), {133, 12, 35, 21}, ToolPicture::Save, &TFCOMM::BtSaveClick},
+        {"BtFirst", QT_TR_NOOP("First"), {168, 12, 25, 22}, ToolPicture::SkipBackward, &TFCOMM::BtFirstClick},
         {"BTPrevious",
-         "Previous",
+         QT_TR_NOOP("Previous"),
          {195, 12, 23, 22},
          ToolPicture::SeekBackward,
          &TFCOMM::BTPreviousClick},
-        {"BtNext", "Next", {267, 12, 23, 22}, ToolPicture::SeekForward, &TFCOMM::BtNextClick},
-        {"BTlast", "last", {291, 12, 25, 22}, ToolPicture::SkipForward, &TFCOMM::BTlastClick},
+        {"BtNext", QT_TR_NOOP("Next"), {267, 12, 23, 22}, ToolPicture::SeekForward, &TFCOMM::BtNextClick},
+        {"BTlast", QT_TR_NOOP("last"), {291, 12, 25, 22}, ToolPicture::SkipForward, &TFCOMM::BTlastClick},
     };
     for (const auto& b : buttons) {
         QToolButton* button = chartButton(tools, b.name, b.hint, b.r);
@@ -106,7 +106,7 @@ void TFCOMM::buildChartArea(QWidget* area)
 
     auto* bt10 = named(new QPushButton(tools), "Bt10");
     bt10->setGeometry(219, 12, 46, 22);
-    bt10->setToolTip(QStringLiteral("Page No."));
+    bt10->setToolTip(tr("Page No."));
     bt10->setFlat(true);
     // A page display, not an action: it takes no keyboard stop.
     bt10->setFocusPolicy(Qt::NoFocus);
@@ -116,8 +116,8 @@ void TFCOMM::buildChartArea(QWidget* area)
     bt10->setStyleSheet(QStringLiteral("QPushButton { color: blue; }"));
     follow(El::Bt10, bt10, Shows::Caption);
 
-    m_tbFd = chartButton(tools, "TbFd", "Graphic Enlarge", {321, 14, 25, 25});
-    m_tbSx = chartButton(tools, "TbSx", "Graphic Restore", {324, 14, 25, 25});
+    m_tbFd = chartButton(tools, "TbFd", QT_TR_NOOP("Graphic Enlarge"), {321, 14, 25, 25});
+    m_tbSx = chartButton(tools, "TbSx", QT_TR_NOOP("Graphic Restore"), {324, 14, 25, 25});
     for (auto [button, plus] : {std::pair{m_tbFd, true}, std::pair{m_tbSx, false}}) {
         button->setIcon(QIcon(magnifierPicture(plus)));
         button->setIconSize(QSize(25, 25));
@@ -201,14 +201,13 @@ void TFCOMM::Timer2Timer()
 
 void TFCOMM::BtSaveClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Save"));
+    QFileDialog dialog(this, tr("Save"));
     dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QString::fromLatin1(texts::kBitmapsFilter),
-                           QStringLiteral("PNG pictures (*.png)"),
-                           QStringLiteral("SVG drawings (*.svg)")});
+    dialog.setNameFilters({texts::tr(texts::kBitmapsFilter),
+                           tr("PNG pictures (*.png)"), tr("SVG drawings (*.svg)")});
     // The chosen filter decides the format of a name typed without extension; a typed
     // extension wins.
     dialog.setDefaultSuffix(LogFileName::suffixOfFilter(dialog.selectedNameFilter()));
@@ -223,11 +222,11 @@ void TFCOMM::BtSaveClick()
 
     const QString error = writeChartPicture(*m_trendChart, m_pictureFileName);
     if (!error.isEmpty()) {
-        QMessageBox::critical(this, QString::fromLatin1(texts::kError), error);
+        QMessageBox::critical(this, texts::tr(texts::kError), error);
         return;
     }
-    QMessageBox::information(this, QString::fromLatin1(texts::kInformation),
-                             QString::fromLatin1(texts::kGraphicSaved).arg(m_pictureFileName));
+    QMessageBox::information(this, texts::tr(texts::kInformation),
+                             texts::tr(texts::kGraphicSaved).arg(m_pictureFileName));
 }
 
 void TFCOMM::TbFdClick()

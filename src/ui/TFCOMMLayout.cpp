@@ -25,6 +25,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace qx740 {
@@ -34,6 +35,8 @@ constexpr int kClientWidth = 754;
 constexpr int kClientHeight = 557;
 // Elements that the user never sees lie beyond the client area's right edge.
 constexpr int kOutside = 800;
+// The sampling interval's edit ends here.
+constexpr int kIntervalEditRight = 218;
 
 QFont makeFont(const char* family, int px, bool bold = false, bool italic = false)
 {
@@ -50,17 +53,39 @@ template <typename W> W* named(W* w, const char* name)
     return w;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const char* hint, QRect r,
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint, QRect r,
                         ToolPicture icon)
 {
     auto* b = named(new QToolButton(parent), name);
     b->setGeometry(r);
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setToolTip(hint);
     // A picture alone says nothing to a screen reader: it reads the hint.
-    b->setAccessibleName(QString::fromLatin1(hint));
+    b->setAccessibleName(hint);
     b->setIcon(toolIcon(icon));
     b->setAutoRaise(true);
     return b;
+}
+
+// The interval's check box runs under its edit: the caption's first part ends before the edit
+// and its unit starts after it, with blanks between. Blanks fill the gap at the box's font, so a
+// translation of any length lines up as the English does.
+QString intervalCaption(const QCheckBox* box, int editRight)
+{
+    const char* before = QT_TRANSLATE_NOOP("qx740::TFCOMM", "Sampling Interval");
+    const char* unit = QT_TRANSLATE_NOOP("qx740::TFCOMM", "sec");
+    const QString translatedBefore = TFCOMM::tr(before);
+    const QString translatedUnit = TFCOMM::tr(unit);
+    if (translatedBefore == QLatin1String(before) && translatedUnit == QLatin1String(unit))
+        return QStringLiteral("Sampling Interval                 sec");
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int textLeft =
+        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    const QFontMetrics metrics(box->font());
+    QString text = translatedBefore + QLatin1Char(' ');
+    while (box->x() + textLeft + metrics.horizontalAdvance(text) < editRight + 2)
+        text += QLatin1Char(' ');
+    return text + translatedUnit;
 }
 
 // A panel used as a button, as the hidden connection controls are drawn.
@@ -81,9 +106,9 @@ void TFCOMM::buildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* connectMenu = named(bar->addMenu(QStringLiteral("Connect")), "Connect1");
-    m_start = named(connectMenu->addAction(QStringLiteral("START")), "START1");
-    m_stop = named(connectMenu->addAction(QStringLiteral("STOP")), "STOP1");
+    QMenu* connectMenu = named(bar->addMenu(tr("Connect")), "Connect1");
+    m_start = named(connectMenu->addAction(tr("START")), "START1");
+    m_stop = named(connectMenu->addAction(tr("STOP")), "STOP1");
     m_start->setCheckable(true);
     m_stop->setCheckable(true);
     m_stop->setEnabled(false);
@@ -97,7 +122,7 @@ void TFCOMM::buildMenu()
     connectMenu->addMenu(ports);
     connect(ports, &PortMenu::deviceChosen, this,
             [this](const QString& device) { m_portChoice.setExplicitDevice(device); });
-    QAction* demo = named(connectMenu->addAction(QStringLiteral("Demo meter")), "DemoMeter");
+    QAction* demo = named(connectMenu->addAction(tr("Demo meter")), "DemoMeter");
     connect(demo, &QAction::triggered, this, &TFCOMM::DemoMeterClick);
     connect(connectMenu, &QMenu::aboutToShow, this, [this, ports, demo] {
         ports->menuAction()->setEnabled(!m_connected);
@@ -105,48 +130,50 @@ void TFCOMM::buildMenu()
         demo->setEnabled(!m_connected && !usbConnected());
     });
 
-    QMenu* graphic = named(bar->addMenu(QStringLiteral("Graphic")), "Graphic");
+    QMenu* graphic = named(bar->addMenu(tr("Graphic")), "Graphic");
     for (auto [item, handler] :
-         {std::pair{"First", &TFCOMM::BtFirstClick},
-          std::pair{"Previous", &TFCOMM::BTPreviousClick}, std::pair{"Next", &TFCOMM::BtNextClick},
-          std::pair{"Last", &TFCOMM::BTlastClick}})
-        connect(named(graphic->addAction(QString::fromLatin1(item)), item), &QAction::triggered,
-                this, handler);
+         {std::pair{QT_TR_NOOP("First"), &TFCOMM::BtFirstClick},
+          std::pair{QT_TR_NOOP("Previous"), &TFCOMM::BTPreviousClick},
+          std::pair{QT_TR_NOOP("Next"), &TFCOMM::BtNextClick},
+          std::pair{QT_TR_NOOP("Last"), &TFCOMM::BTlastClick}})
+        connect(named(graphic->addAction(tr(item)), item), &QAction::triggered, this, handler);
     named(graphic->addSeparator(), "N1");
-    connect(named(graphic->addAction(QStringLiteral("New")), "New"), &QAction::triggered, this,
+    connect(named(graphic->addAction(tr("New")), "New"), &QAction::triggered, this,
             &TFCOMM::BtNewClick);
-    connect(named(graphic->addAction(QStringLiteral("Save")), "Save"), &QAction::triggered, this,
+    connect(named(graphic->addAction(tr("Save")), "Save"), &QAction::triggered, this,
             &TFCOMM::BtSaveClick);
     named(graphic->addSeparator(), "N2");
-    m_fillAction = named(graphic->addAction(QStringLiteral("Fill")), "Fill");
+    m_fillAction = named(graphic->addAction(tr("Fill")), "Fill");
     m_fillAction->setCheckable(true);
     m_fillAction->setChecked(true);
     connect(m_fillAction, &QAction::triggered, this, [this] { FillClick(); });
     // Off: the value axis fits the readings of the page and the limits near them.
-    QAction* fullScale = named(graphic->addAction(QStringLiteral("Full scale")), "FullScale");
+    QAction* fullScale = named(graphic->addAction(tr("Full scale")), "FullScale");
     fullScale->setCheckable(true);
     connect(fullScale, &QAction::toggled, this, [this](bool on) {
         m_session->setFullScale(on);
         m_trendChart->valueAxisChanged();
     });
 
-    QMenu* record = named(bar->addMenu(QStringLiteral("Record")), "Record1");
-    connect(named(record->addAction(QStringLiteral("New")), "New1"), &QAction::triggered, this,
+    QMenu* record = named(bar->addMenu(tr("Record")), "Record1");
+    connect(named(record->addAction(tr("New")), "New1"), &QAction::triggered, this,
             &TFCOMM::RecordNewClick);
-    connect(named(record->addAction(QStringLiteral("Open...")), "Open1"), &QAction::triggered, this,
+    connect(named(record->addAction(tr("Open...")), "Open1"), &QAction::triggered, this,
             &TFCOMM::SpeedButton2Click);
-    connect(named(record->addAction(QStringLiteral("Save")), "Save1"), &QAction::triggered, this,
+    connect(named(record->addAction(tr("Save")), "Save1"), &QAction::triggered, this,
             &TFCOMM::saveasClick);
-    connect(named(record->addAction(QStringLiteral("Print...")), "Print1"), &QAction::triggered,
+    connect(named(record->addAction(tr("Print...")), "Print1"), &QAction::triggered,
             this, &TFCOMM::BtPrintClick);
-    m_autosaveAction = named(record->addAction(QString::fromLatin1(texts::kAutosave)), "Autosave");
+    m_autosaveAction = named(record->addAction(texts::tr(texts::kAutosave)), "Autosave");
     m_autosaveAction->setCheckable(true);
     connect(m_autosaveAction, &QAction::triggered, this, &TFCOMM::AutosaveClick);
     named(record->addSeparator(), "N3");
     m_limitGroup = new QActionGroup(this);
     for (int i = 0; i < int(std::size(kRecordLimits)); ++i) {
-        QAction* a = named(record->addAction(QString::fromLatin1(kRecordLimits[i].caption)),
-                           kRecordLimits[i].objectName);
+        QString caption = QString::fromLatin1(kRecordLimits[i].caption);
+        if (kRecordLimits[i].maxRecords >= kRecordLimits[std::size(kRecordLimits) - 1].maxRecords)
+            caption = tr("limitless");
+        QAction* a = named(record->addAction(caption), kRecordLimits[i].objectName);
         a->setCheckable(true);
         a->setChecked(i == kDefaultRecordLimitIndex);
         m_limitGroup->addAction(a);
@@ -168,11 +195,11 @@ void TFCOMM::buildClientArea()
     setCentralWidget(area);
     MeterSession& s = *m_session;
 
-    auto* usb = named(new QPushButton(QString::fromLatin1(texts::kUsbConnect), area), "USBCon");
+    auto* usb = named(new QPushButton(texts::tr(texts::kUsbConnect), area), "USBCon");
     usb->setGeometry(20, 6, 125, 25);
     usb->setCheckable(true);
 
-    auto* quit = named(new QPushButton(QStringLiteral("Quit"), area), "BitBtn1");
+    auto* quit = named(new QPushButton(tr("Quit"), area), "BitBtn1");
     quit->setGeometry(654, 6, 75, 25);
     quit->setFont(makeFont("Arial", 14, true, true));
     connect(quit, &QPushButton::clicked, this, &TFCOMM::BitBtn1Click);
@@ -193,25 +220,25 @@ void TFCOMM::buildClientArea()
         bar->setUpdatesEnabled(true);
     });
 
-    m_repeat = named(new QCheckBox(QStringLiteral("Repeat"), area), "RepeatSet");
+    m_repeat = named(new QCheckBox(tr("Repeat"), area), "RepeatSet");
     m_repeat->setGeometry(3, 312, 70, 20);
     m_repeat->setFont(makeFont("Arial", 11));
-    m_repeat->setToolTip(QStringLiteral("Log a reading equal to the last logged one"));
+    m_repeat->setToolTip(tr("Log a reading equal to the last logged one"));
     m_repeat->setChecked(s.policy().repeat());
     connect(m_repeat, &QCheckBox::toggled, this,
             [this](bool on) { m_session->policy().setRepeat(on); });
 
     // The blanks make room for the interval edit; the unit of its number follows it.
-    m_recordSI = named(new QCheckBox(QStringLiteral("Sampling Interval                 sec"), area),
-                       "RecordSI");
+    m_recordSI = named(new QCheckBox(area), "RecordSI");
     m_recordSI->setGeometry(81, 312, 176, 20);
     m_recordSI->setFont(makeFont("Arial", 11));
+    m_recordSI->setText(intervalCaption(m_recordSI, kIntervalEditRight));
     connect(m_recordSI, &QCheckBox::toggled, this,
             [this](bool on) { m_session->policy().setIntervalEnabled(on); });
 
     m_recordSITime = named(new QLineEdit(s.policy().intervalText(), area), "RecordSITime");
-    m_recordSITime->setAccessibleName(QStringLiteral("Sampling interval in seconds"));
-    m_recordSITime->setGeometry(191, 312, 27, 21);
+    m_recordSITime->setAccessibleName(tr("Sampling interval in seconds"));
+    m_recordSITime->setGeometry(kIntervalEditRight - 27, 312, 27, 21);
     m_recordSITime->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; }"));
     // Digits only, typed or pasted (a pasted text with anything else is refused whole), and
     // no more than a whole number holds: the conversion can then never fail on every reading.
@@ -224,15 +251,15 @@ void TFCOMM::buildClientArea()
     });
 
     auto* recordNew =
-        toolButton(area, "RecordNew", "Close Data", {296, 312, 25, 21}, ToolPicture::Discard);
+        toolButton(area, "RecordNew", tr("Close Data"), {296, 312, 25, 21}, ToolPicture::Discard);
     connect(recordNew, &QToolButton::clicked, this, &TFCOMM::RecordNewClick);
     connect(
-        toolButton(area, "OpenDataFiles", texts::kOpenHint, {318, 312, 27, 21}, ToolPicture::Open),
+        toolButton(area, "OpenDataFiles", texts::tr(texts::kOpenHint), {318, 312, 27, 21}, ToolPicture::Open),
         &QToolButton::clicked, this, &TFCOMM::SpeedButton2Click);
-    connect(toolButton(area, "saveas", texts::kSaveHint, {340, 312, 23, 21}, ToolPicture::Save),
+    connect(toolButton(area, "saveas", texts::tr(texts::kSaveHint), {340, 312, 23, 21}, ToolPicture::Save),
             &QToolButton::clicked, this, &TFCOMM::saveasClick);
     connect(
-        toolButton(area, "BtPrint", texts::kPrintHint, {363, 312, 31, 21}, ToolPicture::DetailList),
+        toolButton(area, "BtPrint", texts::tr(texts::kPrintHint), {363, 312, 31, 21}, ToolPicture::DetailList),
         &QToolButton::clicked, this, &TFCOMM::BtPrintClick);
 
     m_grid = new LogGrid(area);

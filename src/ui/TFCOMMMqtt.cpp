@@ -12,7 +12,7 @@ namespace qx740 {
 
 void TFCOMM::buildMqtt(QWidget* area, QMenu* connectMenu)
 {
-    QAction* publish = connectMenu->addAction(QStringLiteral("Publish to &MQTT..."));
+    QAction* publish = connectMenu->addAction(tr("Publish to &MQTT..."));
     publish->setObjectName(QStringLiteral("PublishMqtt"));
     connect(publish, &QAction::triggered, this, &TFCOMM::PublishMqttClick);
 

@@ -36,7 +36,7 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
     connect(
         m_usb.get(), &UsbLink::information, this,
         [this](const QString& text) {
-            QMessageBox box(QMessageBox::Information, QString::fromLatin1(texts::kInformation),
+            QMessageBox box(QMessageBox::Information, texts::tr(texts::kInformation),
                             text, QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("UsbInformation"));
             box.exec();
@@ -45,7 +45,7 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
 
     updateLinkChoice();
 
-    QAction* devices = connectMenu->addAction(QStringLiteral("&USB devices..."));
+    QAction* devices = connectMenu->addAction(tr("&USB devices..."));
     devices->setObjectName(QStringLiteral("UsbDevices"));
     connect(devices, &QAction::triggered, this, [this] {
         auto* dialog = findChild<UsbDevicesDialog*>();

@@ -85,7 +85,7 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     m_lowLine->setName(QStringLiteral("LowLimit"));
 
     m_axisX = new QValueAxis;
-    m_axisX->setTitleText(QStringLiteral("Record Number"));
+    m_axisX->setTitleText(tr("Record Number"));
     m_axisX->setLabelFormat(QStringLiteral("%d"));
     m_axisX->setTickType(QValueAxis::TicksDynamic);
     m_axisX->setTickAnchor(0);
@@ -109,7 +109,7 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     }
 
     // The value axis title is written across, beside the axis, in room kept by the margin.
-    m_valueTitle = new QGraphicsSimpleTextItem(QStringLiteral("Value"), this);
+    m_valueTitle = new QGraphicsSimpleTextItem(tr("Value"), this);
     m_valueTitle->setFont(arial(kFontPixels));
     fitTitleRoom();
     // The yellow left wall stands between the value labels and the plot area.
@@ -238,7 +238,7 @@ void TrendChart::syncSeries()
         // The unit under "Value": the readings' unit names what the axis counts.
         const QString unit = m_session->valueAxisUnit();
         const QString title =
-            unit.isEmpty() ? QStringLiteral("Value") : QStringLiteral("Value\n") + unit;
+            unit.isEmpty() ? tr("Value") : tr("Value") + QLatin1Char('\n') + unit;
         if (m_valueTitle->text() != title) {
             m_valueTitle->setText(title);
             fitTitleRoom();

@@ -23,15 +23,15 @@ QString hex4(quint16 v)
 UsbDevicesDialog::UsbDevicesDialog(UsbLink& link, QWidget* parent) : QDialog(parent), m_link(link)
 {
     setObjectName(QStringLiteral("UsbDevicesDialog"));
-    setWindowTitle(QStringLiteral("USB devices"));
+    setWindowTitle(tr("USB devices"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* devicesLabel = new QLabel(QStringLiteral("&HID devices present:"), this);
+    auto* devicesLabel = new QLabel(tr("&HID devices present:"), this);
     layout->addWidget(devicesLabel);
     m_devices = new QTreeWidget(this);
     m_devices->setObjectName(QStringLiteral("DevListBox"));
     m_devices->setHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Vendor:Product"), QStringLiteral("Device node")});
+        {tr("Name"), tr("Vendor:Product"), tr("Device node")});
     m_devices->setRootIsDecorated(false);
     m_devices->setSelectionMode(QAbstractItemView::NoSelection);
     m_devices->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -42,7 +42,7 @@ UsbDevicesDialog::UsbDevicesDialog(UsbLink& link, QWidget* parent) : QDialog(par
     m_cable->setWordWrap(true);
     layout->addWidget(m_cable);
 
-    auto* historyLabel = new QLabel(QStringLiteral("&Events:"), this);
+    auto* historyLabel = new QLabel(tr("&Events:"), this);
     layout->addWidget(historyLabel);
     m_history = new QListWidget(this);
     m_history->setObjectName(QStringLiteral("HistoryListBox"));
@@ -50,7 +50,7 @@ UsbDevicesDialog::UsbDevicesDialog(UsbLink& link, QWidget* parent) : QDialog(par
     layout->addWidget(m_history);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* clear = buttons->addButton(QStringLiteral("C&lear"), QDialogButtonBox::ActionRole);
+    QPushButton* clear = buttons->addButton(tr("C&lear"), QDialogButtonBox::ActionRole);
     clear->setObjectName(QStringLiteral("ClearBtn"));
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, [this] { m_link.ClearBtnClick(); });
@@ -82,12 +82,12 @@ void UsbDevicesDialog::showDevices()
     const int cable = m_link.selectedIndex();
     if (cable < 0) {
         m_cable->setText(
-            QStringLiteral("No device named \"%1\" (without a serial number) is present: the "
-                           "USB interface cable is not plugged in, or not found.")
+            tr("No device named \"%1\" (without a serial number) is present: the "
+               "USB interface cable is not plugged in, or not found.")
                 .arg(QLatin1String(texts::kUsbCableProduct)));
     } else {
         const HidDeviceInfo& info = m_link.device(cable).info();
-        m_cable->setText(QStringLiteral("The USB interface cable is %1 (%2:%3), shown in bold.")
+        m_cable->setText(tr("The USB interface cable is %1 (%2:%3), shown in bold.")
                              .arg(info.path, hex4(info.vendorId), hex4(info.productId)));
     }
 }

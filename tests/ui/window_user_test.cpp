@@ -501,8 +501,16 @@ TEST(Window, PlacementKeepsTitleAndMenuOnTheScreen)
         EXPECT_EQ(windowPlacement(r.available, r.window), r.expected);
     }
 
-    // The window itself, on the screen it is given.
+    // The window itself, on the screen it is given. On Wayland the compositor places it: the
+    // window asks for no position (Qt would only remember one), and it still comes up.
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        EXPECT_FALSE(w.testAttribute(Qt::WA_Moved)) << w.pos().x() << "," << w.pos().y();
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        return;
+    }
+    EXPECT_TRUE(w.testAttribute(Qt::WA_Moved));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(w.pos(), windowPlacement(available, w.frameGeometry().size()));
     EXPECT_GE(w.pos().x(), available.left());

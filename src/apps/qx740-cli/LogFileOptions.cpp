@@ -39,7 +39,7 @@ bool LogFileOptions::beforeRun(MeterSession& session)
         // A file not read whole stops the run before anything is written: an export of a
         // partial log over a good file would cost that file.
         if (job->run() != LogFileJob::Status::Done) {
-            m_error(QLatin1String(texts::kFailedToLoad) + QLatin1Char(' ') +
+            m_error(texts::tr(texts::kFailedToLoad) + QLatin1Char(' ') +
                     LogFiles::loadFailedDetail(file, job->errorString()));
             m_status = 1;
             return false;
@@ -52,13 +52,13 @@ bool LogFileOptions::beforeRun(MeterSession& session)
     session.addLogObserver(m_autosave.get());
     QObject::connect(m_autosave.get(), &AutosaveWriter::failed, m_autosave.get(),
                      [this](const QString& name, const QString& reason) {
-                         m_error(QLatin1String(texts::kAutosaveStopped) + name +
+                         m_error(texts::tr(texts::kAutosaveStopped) + name +
                                  QStringLiteral(": ") + reason);
                          m_status = 1;
                      });
     QString reason;
     if (!m_autosave->start(file, &reason)) {
-        m_error(QLatin1String(texts::kAutosaveStopped) + file + QStringLiteral(": ") + reason);
+        m_error(texts::tr(texts::kAutosaveStopped) + file + QStringLiteral(": ") + reason);
         return false;
     }
     return true;

@@ -131,7 +131,7 @@ bool applyOptions(MeterSession& session, const cli::CliOptions& o)
         if (session.limits().textChanged(which, text).rejected) {
             writeErr(QStringLiteral("%1 %2: %3")
                          .arg(QLatin1String(name), cli::shownArgument(text),
-                              QLatin1String(texts::kNumericalInputErrors)));
+                              texts::tr(texts::kNumericalInputErrors)));
             return false;
         }
     }

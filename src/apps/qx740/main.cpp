@@ -1,5 +1,6 @@
 // qx740: the window program.
 #include "TFCOMM.h"
+#include "Translations.h"
 #include "shell/QuotedInput.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // The window in the user's language; the files it writes stay as they are.
+    qx740::installTranslations(app);
     // The task-bar entry shows only the window's own title.
     QApplication::setApplicationDisplayName(QString());
     // Ties the window to its desktop entry, so that the desktop shows the entry's icon.

@@ -87,9 +87,8 @@ bool LimitEdits::judge(const QString& readingValue, double& readingNumber, Panel
         readingNumber = double(*v);
         m_verdict = (*v < *lo || *v > *hi) ? Verdict::Fail : Verdict::Pass;
     }
-    static const QString kPassText = QString::fromLatin1(texts::kPass);
-    static const QString kFailText = QString::fromLatin1(texts::kFail);
-    panel.setCaption(El::judge, m_verdict == Verdict::Pass ? kPassText : kFailText);
+    // Looked up each time: the language is the one installed when the reading comes.
+    panel.setCaption(El::judge, texts::tr(m_verdict == Verdict::Pass ? texts::kPass : texts::kFail));
     return true;
 }
 

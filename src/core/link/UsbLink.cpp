@@ -27,11 +27,11 @@ QString UsbLink::HidDisplayName(const HidDeviceInfo& info)
         auto hex4 = [](quint16 v) {
             return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper();
         };
-        name = QString::fromLatin1(texts::kDeviceVidPid)
+        name = texts::tr(texts::kDeviceVidPid)
                    .arg(hex4(info.vendorId), hex4(info.productId));
     }
     if (!info.serialNumber.isEmpty())
-        name += QString::fromLatin1(texts::kSerialSuffix).arg(info.serialNumber);
+        name += texts::tr(texts::kSerialSuffix).arg(info.serialNumber);
     return name;
 }
 
@@ -59,8 +59,8 @@ void UsbLink::tellCannotOpen(const HidDevice& device)
     const QString node = device.info().path;
     emit information(
         device.permissionDenied()
-            ? QString::fromLatin1(texts::kUsbPermission).arg(node)
-            : QString::fromLatin1(texts::kUsbCannotOpen).arg(node, device.openError()));
+            ? texts::tr(texts::kUsbPermission).arg(node)
+            : texts::tr(texts::kUsbCannotOpen).arg(node, device.openError()));
 }
 
 void UsbLink::clickUsbCon(bool down)
@@ -98,7 +98,7 @@ void UsbLink::SetFeatureClick()
 {
     m_selectedDevice = nullptr;
     if (m_selected < 0) {
-        emit information(QString::fromLatin1(texts::kUsbNotConnected));
+        emit information(texts::tr(texts::kUsbNotConnected));
         m_toggles.setDown(Toggle::USBCon, false);
         return;
     }
@@ -156,7 +156,7 @@ void UsbLink::HidCtlDeviceChange()
     if (m_toggles.isDown(Toggle::USBCon)) {
         if (m_selected < 0) {
             m_toggles.setDown(Toggle::USBCon, false);
-            emit information(QString::fromLatin1(texts::kUsbCableRemoved));
+            emit information(texts::tr(texts::kUsbCableRemoved));
         } else {
             connectSelected(previousPath);
         }
@@ -182,17 +182,17 @@ void UsbLink::connectSelected(const QString& previousPath)
 
 void UsbLink::HidCtlArrival(const HidDeviceInfo& device)
 {
-    addHistory(QString::fromLatin1(texts::kArrivalOf) + HidDisplayName(device));
+    addHistory(texts::tr(texts::kArrivalOf) + HidDisplayName(device));
 }
 
 void UsbLink::HidCtlRemoval(const HidDeviceInfo& device)
 {
-    addHistory(QString::fromLatin1(texts::kRemovalOf) + HidDisplayName(device));
+    addHistory(texts::tr(texts::kRemovalOf) + HidDisplayName(device));
 }
 
 void UsbLink::HidCtlDeviceDataError(int code, const QString& text)
 {
-    addHistory(QString::fromLatin1(texts::kReadError)
+    addHistory(texts::tr(texts::kReadError)
                    .arg(text, QString::number(uint(code), 16).toUpper()));
     // The reader ends after a failed read: as when the cable is pulled out, "USB Connect"
     // comes back up and the user hears why the readings stopped.
@@ -201,7 +201,7 @@ void UsbLink::HidCtlDeviceDataError(int code, const QString& text)
     m_toggles.setDown(Toggle::USBCon, false);
     if (m_selectedDevice)
         m_selectedDevice->detach();
-    emit information(QString::fromLatin1(texts::kUsbReadFailed).arg(text));
+    emit information(texts::tr(texts::kUsbReadFailed).arg(text));
 }
 
 void UsbLink::usbSilence()
@@ -209,7 +209,7 @@ void UsbLink::usbSilence()
     m_toggles.setDown(Toggle::USBCon, false);
     if (m_selectedDevice)
         m_selectedDevice->detach();
-    emit information(QString::fromLatin1(texts::kUsbSilence));
+    emit information(texts::tr(texts::kUsbSilence));
 }
 
 } // namespace qx740

@@ -16,13 +16,13 @@ std::unique_ptr<LogFileJob> importJob(ReadingLogTable& table, const QString& fil
 
 QString savedMessage(const QString& fileName)
 {
-    return QLatin1String(texts::kSaveScussPrefix) + fileName +
+    return texts::tr(texts::kSaveScussPrefix) + fileName +
            QLatin1String(texts::kSaveScussSuffix);
 }
 
 QString saveFailedMessage(const QString& fileName, const QString& reason)
 {
-    return QLatin1String(texts::kCouldNotSave) + fileName + QLatin1Char('\n') + reason;
+    return texts::tr(texts::kCouldNotSave) + fileName + QLatin1Char('\n') + reason;
 }
 
 QString loadFailedDetail(const QString& fileName, const QString& reason)

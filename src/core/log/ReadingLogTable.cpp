@@ -1,8 +1,21 @@
 #include "ReadingLogTable.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace qx740 {
+
+namespace {
+// The stored names; the grid's header shows them in the user's language.
+const char* const kFieldNames[] = {
+    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "No"),
+    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "time"),
+    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Value"),
+    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Unit"),
+    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Value2"),
+    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Unit2")};
+} // namespace
 
 ReadingLogTable::ReadingLogTable(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -10,8 +23,7 @@ ReadingLogTable::ReadingLogTable(QObject* parent) : QAbstractTableModel(parent)
 
 QString ReadingLogTable::fieldName(int column)
 {
-    static const char* const kNames[] = {"No", "time", "Value", "Unit", "Value2", "Unit2"};
-    return QString::fromLatin1(kNames[column]);
+    return QString::fromLatin1(kFieldNames[column]);
 }
 
 void ReadingLogTable::append(const LogRow& row)
@@ -93,7 +105,7 @@ QVariant ReadingLogTable::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal && section >= 0 && section < LogStore::FieldCount)
-        return fieldName(section);
+        return QCoreApplication::translate("qx740::ReadingLogTable", kFieldNames[section]);
     return {};
 }
 

@@ -68,9 +68,9 @@ void ReportLayout::addHeader(std::vector<ReportText>& t) const
 {
     const double left = kMarginMm;
     t.push_back(
-        {left, kHeaderTop + 2.1, QLatin1String(texts::kReportTitle), ReportFont::Title, true});
+        {left, kHeaderTop + 2.1, texts::tr(texts::kReportTitle), ReportFont::Title, true});
     t.push_back(
-        {left + 158.8, kHeaderTop + 5.3, QLatin1String(texts::kPrintDate), ReportFont::Small});
+        {left + 158.8, kHeaderTop + 5.3, texts::tr(texts::kPrintDate), ReportFont::Small});
     t.push_back({left + 171.5, kHeaderTop + 5.3, m_date, ReportFont::Small});
 }
 
@@ -78,9 +78,9 @@ void ReportLayout::addFooter(std::vector<ReportText>& t, int index) const
 {
     const double left = kMarginMm;
     const double fy = kFooterTop + 4.2;
-    t.push_back({left + 8.5, fy, QLatin1String(texts::kThePage), ReportFont::Caption});
+    t.push_back({left + 8.5, fy, texts::tr(texts::kThePage), ReportFont::Caption});
     t.push_back({left + 24.3, fy, QString::number(index + 1), ReportFont::PageNumber, false, true});
-    t.push_back({left + 31.8, fy, QLatin1String(texts::kOf), ReportFont::Caption, false, true});
+    t.push_back({left + 31.8, fy, texts::tr(texts::kOf), ReportFont::Caption, false, true});
     t.push_back(
         {left + 37.0, fy, QString::number(pageCount()), ReportFont::PageCount, false, true});
 }
@@ -93,9 +93,11 @@ std::vector<ReportText> ReportLayout::page(int index) const
     const double left = kMarginMm;
     addHeader(t);
 
-    static const char* const kCaptions[] = {"No", "Time", "Value", "Unit", "Value2", "Unit2"};
+    static const char* const kCaptions[] = {QT_TR_NOOP("No"),    QT_TR_NOOP("Time"),
+                                            QT_TR_NOOP("Value"), QT_TR_NOOP("Unit"),
+                                            QT_TR_NOOP("Value2"), QT_TR_NOOP("Unit2")};
     for (int c = 0; c < LogStore::FieldCount; ++c)
-        t.push_back({left + kCaptionX[c], kCaptionsTop + 4.2, QLatin1String(kCaptions[c]),
+        t.push_back({left + kCaptionX[c], kCaptionsTop + 4.2, tr(kCaptions[c]),
                      ReportFont::Caption});
 
     const qsizetype first = qsizetype(index) * rowsPerPage();
@@ -243,39 +245,40 @@ std::vector<ReportText> ReportLayout::summaryPage() const
     auto line = [&](double x, const QString& text) {
         t.push_back({x, y, text, ReportFont::Caption});
     };
-    line(label, QStringLiteral("SUMMARY"));
+    line(label, tr("SUMMARY"));
     y += kLineMm;
-    line(label, QStringLiteral("Measurement date:"));
-    line(value, m_context.measurementDate.isEmpty() ? QStringLiteral("not recorded")
+    line(label, tr("Measurement date:"));
+    line(value, m_context.measurementDate.isEmpty() ? tr("not recorded")
                                                     : m_context.measurementDate);
     y += kLineMm;
-    line(label, QStringLiteral("First reading at:"));
+    line(label, tr("First reading at:"));
     line(value, s.firstTime.isEmpty() ? QStringLiteral("-") : s.firstTime);
-    line(label2, QStringLiteral("Last reading at:"));
+    line(label2, tr("Last reading at:"));
     line(value2, s.lastTime.isEmpty() ? QStringLiteral("-") : s.lastTime);
     y += kLineMm;
-    line(label, QStringLiteral("Rows:"));
+    line(label, tr("Rows:"));
     line(value, QString::number(m_rowCount));
-    line(label2, QStringLiteral("With a number:"));
+    line(label2, tr("With a number:"));
     line(value2, QString::number(s.numericRows));
     y += kLineMm;
-    line(label, QStringLiteral("High limit:"));
+    line(label, tr("High limit:"));
     line(value, m_context.highText);
-    line(label2, QStringLiteral("Rows above it:"));
+    line(label2, tr("Rows above it:"));
     line(value2, QString::number(s.aboveHigh));
     y += kLineMm;
-    line(label, QStringLiteral("Low limit:"));
+    line(label, tr("Low limit:"));
     line(value, m_context.lowText);
-    line(label2, QStringLiteral("Rows below it:"));
+    line(label2, tr("Rows below it:"));
     line(value2, QString::number(s.belowLow));
     y += kLineMm * 1.5;
     const double cols[] = {left + 12.7, left + 50, left + 80, left + 110, left + 140};
-    const char* heads[] = {"Unit", "Rows", "Minimum", "Maximum", "Mean"};
+    const char* heads[] = {QT_TR_NOOP("Unit"), QT_TR_NOOP("Rows"), QT_TR_NOOP("Minimum"),
+                           QT_TR_NOOP("Maximum"), QT_TR_NOOP("Mean")};
     for (int i = 0; i < 5; ++i)
-        line(cols[i], QLatin1String(heads[i]));
+        line(cols[i], tr(heads[i]));
     y += kLineMm;
     for (const ReportSummary::PerUnit& u : s.units) {
-        line(cols[0], u.unit.isEmpty() ? QStringLiteral("(none)") : u.unit);
+        line(cols[0], u.unit.isEmpty() ? tr("(none)") : u.unit);
         line(cols[1], QString::number(u.rows));
         // As the meter shows them; the mean one digit finer.
         line(cols[2], QString::number(u.minimum, 'f', u.decimals));
@@ -284,13 +287,13 @@ std::vector<ReportText> ReportLayout::summaryPage() const
         y += kLineMm;
     }
     if (s.units.empty()) {
-        line(cols[0], QStringLiteral("No row holds a number."));
+        line(cols[0], tr("No row holds a number."));
         y += kLineMm;
     }
     const ReportChart c = chart(0);
     y = c.mm.top() - 6.6;
-    line(label, c.unit.isEmpty() ? QStringLiteral("Trend of all readings")
-                                 : QStringLiteral("Trend of all readings, in %1").arg(c.unit));
+    line(label, c.unit.isEmpty() ? tr("Trend of all readings")
+                                 : tr("Trend of all readings, in %1").arg(c.unit));
     addFooter(t, tablePageCount());
     return t;
 }

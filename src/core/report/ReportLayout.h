@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "chart/ValueAxis.h"
 #include "log/LogStore.h"
 
@@ -84,6 +86,8 @@ struct ReportSummary
 // asked for, so a long log costs nothing until its pages are shown or printed.
 class ReportLayout
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportLayout)
+
 public:
     static constexpr double kPageWidthMm = 210.0;
     static constexpr double kPageHeightMm = 297.0;

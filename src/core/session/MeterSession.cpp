@@ -208,7 +208,7 @@ QString MeterSession::noMeterFramesNotice(int speed) const
     const char* family = m_handler == ReceiveHandler::H452RData           ? "452"
                          : m_handler == ReceiveHandler::CComm1ReceiveData ? "411"
                                                                           : "415";
-    return QString::fromLatin1(texts::kNoMeterFrames)
+    return texts::tr(texts::kNoMeterFrames)
         .arg(speed > 0 ? speed : m_startup.baudRate)
         .arg(QLatin1String(family));
 }
@@ -316,7 +316,7 @@ QString MeterSession::applyPageSizeText(const QString& text)
         return notAnIntegerMessage(text);
     // A page of no points has no page count; the size in force stays.
     if (*size < 1)
-        return QString::fromLatin1(texts::kPageSizeRefused)
+        return texts::tr(texts::kPageSizeRefused)
             .arg(text.trimmed())
             .arg(m_chartControl->PageSize());
     m_chartControl->SetPageSize(*size);
@@ -349,7 +349,7 @@ QString MeterSession::recordLimitNotice() const
 {
     if (!m_recordLimitReached)
         return {};
-    return QString::fromLatin1(texts::kRecordLimitReached).arg(m_policy.maxRecords());
+    return texts::tr(texts::kRecordLimitReached).arg(m_policy.maxRecords());
 }
 
 void MeterSession::linkClosed()

@@ -47,40 +47,40 @@ StartupConfig applyModelFlags(const ModelFlags& flags)
     c.flags = flags;
     if (flags.isChecked(ModelFlag::IFRK417)) {
         c.handler = ReceiveHandler::H415RData;
-        c.title = QString::fromLatin1(texts::kTitle417);
+        c.title = texts::tr(texts::kTitle417);
         c.lcdDaCaption = QStringLiteral("3");
         c.allowsUsbData = true;
     }
     if (flags.isChecked(ModelFlag::RK438)) {
         c.handler = ReceiveHandler::H415RData;
-        c.title = QString::fromLatin1(texts::kTitle438);
+        c.title = texts::tr(texts::kTitle438);
         c.lcdDaCaption = QStringLiteral("3");
     }
     if (flags.isChecked(ModelFlag::IFRK452)) {
         c.handler = ReceiveHandler::H452RData;
-        c.title = QString::fromLatin1(texts::kTitle452);
+        c.title = texts::tr(texts::kTitle452);
         c.allowsUsbData = true;
     }
     if (flags.isChecked(ModelFlag::IFRK419)) {
         c.handler = ReceiveHandler::H452RData;
-        c.title = QString::fromLatin1(texts::kTitle419);
+        c.title = texts::tr(texts::kTitle419);
         c.digitsProfile = QStringLiteral("34");
     }
     if (flags.isChecked(ModelFlag::IFRK471)) {
         c.handler = ReceiveHandler::H452RData;
-        c.title = QString::fromLatin1(texts::kTitle471);
+        c.title = texts::tr(texts::kTitle471);
         c.baudRate = 19200;
         c.digitsProfile = QStringLiteral("4");
     }
     if (flags.isChecked(ModelFlag::IFQX5190)) {
         c.handler = ReceiveHandler::H452RData;
-        c.title = QString::fromLatin1(texts::kTitleQX5190);
+        c.title = texts::tr(texts::kTitleQX5190);
         c.baudRate = 19200;
         c.digitsProfile = QStringLiteral("4");
     }
     if (flags.isChecked(ModelFlag::IFRK424)) {
         c.handler = ReceiveHandler::H452RData;
-        c.title = QString::fromLatin1(texts::kTitle424);
+        c.title = texts::tr(texts::kTitle424);
         c.digitsProfile = QStringLiteral("6");
     }
     return c;

@@ -54,21 +54,20 @@ QString RowPublisher::statusText() const
     QString text;
     switch (m_publisher.state()) {
     case MqttPublisher::State::Connected:
-        text = QStringLiteral("MQTT: connected");
+        text = tr("MQTT: connected");
         break;
     case MqttPublisher::State::Connecting:
-        text = QStringLiteral("MQTT: connecting");
+        text = tr("MQTT: connecting");
         break;
     case MqttPublisher::State::Reconnecting:
-        text = QStringLiteral("MQTT: reconnecting");
+        text = tr("MQTT: reconnecting");
         break;
     case MqttPublisher::State::Stopped:
-        text = QStringLiteral("MQTT: stopped");
+        text = tr("MQTT: stopped");
         break;
     }
     if (waiting > 0)
-        text += waiting == 1 ? QStringLiteral(", 1 row waiting")
-                             : QStringLiteral(", %1 rows waiting").arg(waiting);
+        text += waiting == 1 ? tr(", 1 row waiting") : tr(", %1 rows waiting").arg(waiting);
     // Why it is not connected, in the broker's or the system's words.
     if (m_publisher.state() != MqttPublisher::State::Connected && !m_problem.isEmpty()) {
         QStringView why(m_problem);
