@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Qt's platform plugins (X11 and the rest in qt6-qpa-plugins, Wayland in qt6-wayland), the LCD
 # and report fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-dseg, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-dseg, fonts-liberation")
+# The Chinese and Japanese translations need a font with their characters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_GENERATOR DEB)
 include(CPack)

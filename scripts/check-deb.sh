@@ -37,7 +37,7 @@ done
 
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 for d in libqt6core6 libqt6widgets6 libqt6serialport6 libqt6charts6 qt6-qpa-plugins \
-  fonts-dseg fonts-liberation; do
+  qt6-wayland qt6-translations-l10n fonts-dseg fonts-liberation; do
   grep -qw -- "$d" <<<"$depends" || fail "$deb does not depend on $d (Depends: $depends)"
 done
 printf 'check-deb: %s holds %d files and depends on: %s\n' "$deb" "$(grep -c '[^/]$' <<<"$contents")" "$depends"

@@ -3,7 +3,8 @@
 # (from this machine's Debian apt sources), clones the committed HEAD into it, runs the
 # README's test command there, then starts the program the way the run command does, on the
 # offscreen platform, and checks that it comes up and stays up; finally it installs the .deb
-# that the test command built with apt, and starts the installed program.
+# that the test command built with apt, and starts the installed program: offscreen, then as a
+# Wayland client of a headless Weston, where its window must map.
 #
 # A developer's tool, not part of CI: run it as root after any change to dependencies or
 # scripts, because packages installed by hand on this machine hide a missing install step.
@@ -143,6 +144,53 @@ if ! kill -0 "$installed" 2>/dev/null; then
 fi
 kill -TERM "$installed" 2>/dev/null || true
 wait "$installed" 2>/dev/null || true
+
+# The same program as a native Wayland client, with the demo meter running, on a headless
+# Weston that the tests' own script starts (the test command installed weston, the .deb
+# qt6-wayland). The client's protocol record (WAYLAND_DEBUG) shows the window mapped: the
+# compositor's first configure acknowledged and a buffer attached. The TERM goes to the script
+# (the child of the background shell), which hands it to the program and then stops its
+# compositor and removes its runtime directory.
+step "starting the installed program again as a Wayland client of a headless Weston"
+wayland_log="$work/installed-wayland.log"
+wayland_tail() { { grep -v '^\[' "$wayland_log" || true; } | tail -30; } # without the protocol
+in_root bash -c "cd / && WAYLAND_DEBUG=client \
+    exec bash /work/qx740/tests/ui/run-under-weston.sh /usr/bin/qx740 --demo" >"$wayland_log" 2>&1 &
+installed=$!
+sleep 5
+if ! kill -0 "$installed" 2>/dev/null; then
+  wayland_tail
+  fail "the installed program did not stay up for 5 s on Wayland (log above)"
+fi
+if grep -q 'failed to start because no Qt platform plugin' "$wayland_log"; then
+  wayland_tail
+  fail "the installed program could not load its Wayland platform plugin (log above)"
+fi
+pkill -TERM -P "$installed" || true
+status=0
+wait "$installed" 2>/dev/null || status=$?
+# 143: the program was still running and ended by that TERM; anything else is a crash, or a
+# compositor that never came up (125).
+if [ "$status" -ne 0 ] && [ "$status" -ne 143 ]; then
+  wayland_tail
+  fail "the installed program on Wayland ended with status $status (log above)"
+fi
+if ! grep -Eq 'xdg_toplevel@[0-9]+\.set_title\(' "$wayland_log" ||
+   ! grep -Eq 'xdg_surface@[0-9]+\.ack_configure\(' "$wayland_log" ||
+   ! grep -Eq 'wl_surface@[0-9]+\.attach\(wl_buffer@' "$wayland_log"; then
+  tail -20 "$wayland_log"
+  fail "the installed program never mapped its window on Wayland (log above)"
+fi
+for p in /proc/[0-9]*; do
+  [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] || continue
+  [ "$(cat "$p/comm" 2>/dev/null)" != weston ] ||
+    fail "the headless Weston was still running after the program ended"
+done
+if compgen -G "$root/tmp/qx740-weston.*" >/dev/null; then
+  fail "the headless Weston's runtime directory was left behind in /tmp"
+fi
+step "the installed qx740 mapped its window on Wayland and stayed up; its compositor was stopped"
+
 in_root /usr/bin/qx740-cli --demo --duration 1.2 >"$work/installed-cli.log" 2>&1 ||
   fail "the installed qx740-cli --demo failed"
 grep -q '^1'$'\t' "$work/installed-cli.log" || fail "the installed qx740-cli --demo logged nothing"

@@ -147,7 +147,8 @@ bool ReportPainter::print(QPagedPaintDevice& device, QString* error,
 {
     QPainter p;
     if (!p.begin(&device)) {
-        *error = QCoreApplication::translate("qx740::ReportPainter", "the printer cannot be painted on");
+        *error =
+            QCoreApplication::translate("qx740::ReportPainter", "the printer cannot be painted on");
         return false;
     }
     // The paintable area starts at the paper's corner when there are no margins; otherwise
@@ -169,7 +170,8 @@ bool ReportPainter::print(QPagedPaintDevice& device, QString* error,
         }
     }
     if (!p.end()) {
-        *error = QCoreApplication::translate("qx740::ReportPainter", "the pages could not be finished");
+        *error =
+            QCoreApplication::translate("qx740::ReportPainter", "the pages could not be finished");
         return false;
     }
     return true;

@@ -149,7 +149,7 @@ void LimitPanel::render(El e)
         const QString verdict = m_panel.caption(e);
         const QColor c = verdict == texts::tr(texts::kPass)   ? passColor()
                          : verdict == texts::tr(texts::kFail) ? failColor()
-                                                                  : idleColor();
+                                                              : idleColor();
         setBackground(m_value, c);
         m_circle->setColor(c);
         const bool changed = m_judge->text() != verdict;

@@ -28,15 +28,14 @@ QString filter()
 
 void information(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, texts::tr(texts::kInformation), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, texts::tr(texts::kInformation), text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 
 void error(QWidget* parent, const QString& text, const QString& detail = {})
 {
-    QMessageBox box(QMessageBox::Critical, texts::tr(texts::kError), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, texts::tr(texts::kError), text, QMessageBox::Ok, parent);
     box.setInformativeText(detail);
     box.exec();
 }
@@ -101,8 +100,7 @@ bool TFCOMM::exportLog(const QString& fileName)
         return false;
     case LogFileJob::Status::Cancelled:
     case LogFileJob::Status::Running:
-        information(this,
-                    tr("Saving was cancelled: %1 was not written.").arg(fileName));
+        information(this, tr("Saving was cancelled: %1 was not written.").arg(fileName));
         return false;
     }
     return false;
@@ -131,10 +129,9 @@ bool TFCOMM::importLog(const QString& fileName)
     if (rows > 0) {
         // XML replaces the rows, text appends to them: either way the user says so first.
         const bool xml = LogFileName::isXml(fileName);
-        QMessageBox box(
-            QMessageBox::Question, texts::tr(texts::kQuestion),
-            texts::tr(xml ? texts::kReplaceQuestion : texts::kAppendQuestion).arg(rows),
-            QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(QMessageBox::Question, texts::tr(texts::kQuestion),
+                        texts::tr(xml ? texts::kReplaceQuestion : texts::kAppendQuestion).arg(rows),
+                        QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(xml ? QStringLiteral("ReplaceQuestion")
                               : QStringLiteral("AppendQuestion"));
         box.setDefaultButton(QMessageBox::No);
@@ -152,10 +149,9 @@ bool TFCOMM::importLog(const QString& fileName)
         return false;
     case LogFileJob::Status::Cancelled:
     case LogFileJob::Status::Running:
-        information(this,
-                    tr("Loading was cancelled: the %1 rows read from %2 were kept.")
-                        .arg(job->rows())
-                        .arg(fileName));
+        information(this, tr("Loading was cancelled: the %1 rows read from %2 were kept.")
+                              .arg(job->rows())
+                              .arg(fileName));
         return false;
     }
     return false;

@@ -34,8 +34,7 @@ MqttDialog::MqttDialog(const Choice& c, bool publishing, QWidget* parent) : QDia
     m_ca->setPlaceholderText(tr("the system's certificates"));
     auto* browse = new QPushButton(tr("B&rowse..."), this);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString f =
-            QFileDialog::getOpenFileName(this, tr("CA certificates"), m_ca->text());
+        const QString f = QFileDialog::getOpenFileName(this, tr("CA certificates"), m_ca->text());
         if (!f.isEmpty())
             m_ca->setText(f);
     });
@@ -61,8 +60,8 @@ MqttDialog::MqttDialog(const Choice& c, bool publishing, QWidget* parent) : QDia
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Publish"));
     if (publishing) {
-        QPushButton* stop = buttons->addButton(tr("&Stop publishing"),
-                                               QDialogButtonBox::DestructiveRole);
+        QPushButton* stop =
+            buttons->addButton(tr("&Stop publishing"), QDialogButtonBox::DestructiveRole);
         stop->setObjectName(QStringLiteral("MqttStop"));
         connect(stop, &QPushButton::clicked, this, [this] {
             m_stop = true;

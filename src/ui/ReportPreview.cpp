@@ -113,13 +113,12 @@ bool ReportPreview::printTo(QPrinter& printer)
 {
     printer.setFullPage(true);
     ReportPainter::preparePage(printer);
-    return withProgress(
-        tr("Printing..."), [&](const Progress& progress, QString* error) {
-            if (m_painter.print(printer, error, progress))
-                return true;
-            *error = tr("The report could not be printed: %1").arg(*error);
-            return false;
-        });
+    return withProgress(tr("Printing..."), [&](const Progress& progress, QString* error) {
+        if (m_painter.print(printer, error, progress))
+            return true;
+        *error = tr("The report could not be printed: %1").arg(*error);
+        return false;
+    });
 }
 
 void ReportPreview::print()
@@ -144,8 +143,7 @@ bool ReportPreview::savePdf(const QString& fileName)
 
 void ReportPreview::askPdf()
 {
-    QFileDialog dialog(this, tr("Save as PDF"), QString(),
-                       tr("PDF File(*.pdf)"));
+    QFileDialog dialog(this, tr("Save as PDF"), QString(), tr("PDF File(*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -254,8 +254,7 @@ QString TFCOMM::unsavedNote() const
 bool TFCOMM::askQuit()
 {
     QMessageBox box(QMessageBox::Question, texts::tr(texts::kQuestion),
-                    texts::tr(texts::kQuitQuestion), QMessageBox::Yes | QMessageBox::No,
-                    this);
+                    texts::tr(texts::kQuitQuestion), QMessageBox::Yes | QMessageBox::No, this);
     box.setInformativeText(unsavedNote());
     box.setObjectName(QStringLiteral("QuitQuestion"));
     // Enter or Escape on a question that loses the log must not lose it.
@@ -293,8 +292,7 @@ void TFCOMM::closeEvent(QCloseEvent* event)
 void TFCOMM::RecordNewClick()
 {
     QMessageBox box(QMessageBox::Question, texts::tr(texts::kQuestion),
-                    texts::tr(texts::kClearQuestion), QMessageBox::Yes | QMessageBox::No,
-                    this);
+                    texts::tr(texts::kClearQuestion), QMessageBox::Yes | QMessageBox::No, this);
     box.setInformativeText(unsavedNote());
     box.setObjectName(QStringLiteral("ClearQuestion"));
     box.setDefaultButton(QMessageBox::No);

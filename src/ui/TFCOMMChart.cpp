@@ -89,14 +89,26 @@ void TFCOMM::buildChartArea(QWidget* area)
         void (TFCOMM::*handler)();
     } buttons[] = {
         {"BtSave", QT_TR_NOOP("Save"), {133, 12, 35, 21}, ToolPicture::Save, &TFCOMM::BtSaveClick},
-        {"BtFirst", QT_TR_NOOP("First"), {168, 12, 25, 22}, ToolPicture::SkipBackward, &TFCOMM::BtFirstClick},
+        {"BtFirst",
+         QT_TR_NOOP("First"),
+         {168, 12, 25, 22},
+         ToolPicture::SkipBackward,
+         &TFCOMM::BtFirstClick},
         {"BTPrevious",
          QT_TR_NOOP("Previous"),
          {195, 12, 23, 22},
          ToolPicture::SeekBackward,
          &TFCOMM::BTPreviousClick},
-        {"BtNext", QT_TR_NOOP("Next"), {267, 12, 23, 22}, ToolPicture::SeekForward, &TFCOMM::BtNextClick},
-        {"BTlast", QT_TR_NOOP("last"), {291, 12, 25, 22}, ToolPicture::SkipForward, &TFCOMM::BTlastClick},
+        {"BtNext",
+         QT_TR_NOOP("Next"),
+         {267, 12, 23, 22},
+         ToolPicture::SeekForward,
+         &TFCOMM::BtNextClick},
+        {"BTlast",
+         QT_TR_NOOP("last"),
+         {291, 12, 25, 22},
+         ToolPicture::SkipForward,
+         &TFCOMM::BTlastClick},
     };
     for (const auto& b : buttons) {
         QToolButton* button = chartButton(tools, b.name, b.hint, b.r);
@@ -206,8 +218,8 @@ void TFCOMM::BtSaveClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({texts::tr(texts::kBitmapsFilter),
-                           tr("PNG pictures (*.png)"), tr("SVG drawings (*.svg)")});
+    dialog.setNameFilters(
+        {texts::tr(texts::kBitmapsFilter), tr("PNG pictures (*.png)"), tr("SVG drawings (*.svg)")});
     // The chosen filter decides the format of a name typed without extension; a typed
     // extension wins.
     dialog.setDefaultSuffix(LogFileName::suffixOfFilter(dialog.selectedNameFilter()));

@@ -131,11 +131,10 @@ void TFCOMM::buildMenu()
     });
 
     QMenu* graphic = named(bar->addMenu(tr("Graphic")), "Graphic");
-    for (auto [item, handler] :
-         {std::pair{QT_TR_NOOP("First"), &TFCOMM::BtFirstClick},
-          std::pair{QT_TR_NOOP("Previous"), &TFCOMM::BTPreviousClick},
-          std::pair{QT_TR_NOOP("Next"), &TFCOMM::BtNextClick},
-          std::pair{QT_TR_NOOP("Last"), &TFCOMM::BTlastClick}})
+    for (auto [item, handler] : {std::pair{QT_TR_NOOP("First"), &TFCOMM::BtFirstClick},
+                                 std::pair{QT_TR_NOOP("Previous"), &TFCOMM::BTPreviousClick},
+                                 std::pair{QT_TR_NOOP("Next"), &TFCOMM::BtNextClick},
+                                 std::pair{QT_TR_NOOP("Last"), &TFCOMM::BTlastClick}})
         connect(named(graphic->addAction(tr(item)), item), &QAction::triggered, this, handler);
     named(graphic->addSeparator(), "N1");
     connect(named(graphic->addAction(tr("New")), "New"), &QAction::triggered, this,
@@ -162,8 +161,8 @@ void TFCOMM::buildMenu()
             &TFCOMM::SpeedButton2Click);
     connect(named(record->addAction(tr("Save")), "Save1"), &QAction::triggered, this,
             &TFCOMM::saveasClick);
-    connect(named(record->addAction(tr("Print...")), "Print1"), &QAction::triggered,
-            this, &TFCOMM::BtPrintClick);
+    connect(named(record->addAction(tr("Print...")), "Print1"), &QAction::triggered, this,
+            &TFCOMM::BtPrintClick);
     m_autosaveAction = named(record->addAction(texts::tr(texts::kAutosave)), "Autosave");
     m_autosaveAction->setCheckable(true);
     connect(m_autosaveAction, &QAction::triggered, this, &TFCOMM::AutosaveClick);
@@ -253,14 +252,15 @@ void TFCOMM::buildClientArea()
     auto* recordNew =
         toolButton(area, "RecordNew", tr("Close Data"), {296, 312, 25, 21}, ToolPicture::Discard);
     connect(recordNew, &QToolButton::clicked, this, &TFCOMM::RecordNewClick);
-    connect(
-        toolButton(area, "OpenDataFiles", texts::tr(texts::kOpenHint), {318, 312, 27, 21}, ToolPicture::Open),
-        &QToolButton::clicked, this, &TFCOMM::SpeedButton2Click);
-    connect(toolButton(area, "saveas", texts::tr(texts::kSaveHint), {340, 312, 23, 21}, ToolPicture::Save),
+    connect(toolButton(area, "OpenDataFiles", texts::tr(texts::kOpenHint), {318, 312, 27, 21},
+                       ToolPicture::Open),
+            &QToolButton::clicked, this, &TFCOMM::SpeedButton2Click);
+    connect(toolButton(area, "saveas", texts::tr(texts::kSaveHint), {340, 312, 23, 21},
+                       ToolPicture::Save),
             &QToolButton::clicked, this, &TFCOMM::saveasClick);
-    connect(
-        toolButton(area, "BtPrint", texts::tr(texts::kPrintHint), {363, 312, 31, 21}, ToolPicture::DetailList),
-        &QToolButton::clicked, this, &TFCOMM::BtPrintClick);
+    connect(toolButton(area, "BtPrint", texts::tr(texts::kPrintHint), {363, 312, 31, 21},
+                       ToolPicture::DetailList),
+            &QToolButton::clicked, this, &TFCOMM::BtPrintClick);
 
     m_grid = new LogGrid(area);
     m_grid->setGeometry(3, 336, 398, 220);

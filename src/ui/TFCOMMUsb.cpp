@@ -36,8 +36,8 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
     connect(
         m_usb.get(), &UsbLink::information, this,
         [this](const QString& text) {
-            QMessageBox box(QMessageBox::Information, texts::tr(texts::kInformation),
-                            text, QMessageBox::Ok, this);
+            QMessageBox box(QMessageBox::Information, texts::tr(texts::kInformation), text,
+                            QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("UsbInformation"));
             box.exec();
         },

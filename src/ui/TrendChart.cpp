@@ -237,8 +237,7 @@ void TrendChart::syncSeries()
         applyValueAxis(m_session->valueAxis());
         // The unit under "Value": the readings' unit names what the axis counts.
         const QString unit = m_session->valueAxisUnit();
-        const QString title =
-            unit.isEmpty() ? tr("Value") : tr("Value") + QLatin1Char('\n') + unit;
+        const QString title = unit.isEmpty() ? tr("Value") : tr("Value") + QLatin1Char('\n') + unit;
         if (m_valueTitle->text() != title) {
             m_valueTitle->setText(title);
             fitTitleRoom();

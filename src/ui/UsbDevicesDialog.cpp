@@ -30,8 +30,7 @@ UsbDevicesDialog::UsbDevicesDialog(UsbLink& link, QWidget* parent) : QDialog(par
     layout->addWidget(devicesLabel);
     m_devices = new QTreeWidget(this);
     m_devices->setObjectName(QStringLiteral("DevListBox"));
-    m_devices->setHeaderLabels(
-        {tr("Name"), tr("Vendor:Product"), tr("Device node")});
+    m_devices->setHeaderLabels({tr("Name"), tr("Vendor:Product"), tr("Device node")});
     m_devices->setRootIsDecorated(false);
     m_devices->setSelectionMode(QAbstractItemView::NoSelection);
     m_devices->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -81,10 +80,9 @@ void UsbDevicesDialog::showDevices()
     }
     const int cable = m_link.selectedIndex();
     if (cable < 0) {
-        m_cable->setText(
-            tr("No device named \"%1\" (without a serial number) is present: the "
-               "USB interface cable is not plugged in, or not found.")
-                .arg(QLatin1String(texts::kUsbCableProduct)));
+        m_cable->setText(tr("No device named \"%1\" (without a serial number) is present: the "
+                            "USB interface cable is not plugged in, or not found.")
+                             .arg(QLatin1String(texts::kUsbCableProduct)));
     } else {
         const HidDeviceInfo& info = m_link.device(cable).info();
         m_cable->setText(tr("The USB interface cable is %1 (%2:%3), shown in bold.")

@@ -51,7 +51,8 @@ public:
         if (code.isEmpty())
             return;
         m_translator = std::make_unique<QTranslator>();
-        EXPECT_TRUE(m_translator->load(QStringLiteral(":/i18n/qx740_") + code)) << code.toStdString();
+        EXPECT_TRUE(m_translator->load(QStringLiteral(":/i18n/qx740_") + code))
+            << code.toStdString();
         QCoreApplication::installTranslator(m_translator.get());
     }
     ~Language()
@@ -109,9 +110,9 @@ std::vector<Message> readTs(const QString& code)
 // of the meter's protocol.
 QStringList keptParts(const QString& source)
 {
-    static const QRegularExpression kept(
-        QStringLiteral("%\\d|\\*\\.\\w+|/dev/[\\w/.-]+|mqtts?://[\\w/.:-]+|[\\w-]+\\.rules|\\bMQTT\\b|"
-                       "\\bUSB\\b"));
+    static const QRegularExpression kept(QStringLiteral(
+        "%\\d|\\*\\.\\w+|/dev/[\\w/.-]+|mqtts?://[\\w/.:-]+|[\\w-]+\\.rules|\\bMQTT\\b|"
+        "\\bUSB\\b"));
     QStringList parts;
     for (auto it = kept.globalMatch(source); it.hasNext();)
         parts << it.next().captured();
@@ -136,9 +137,9 @@ TEST(Translations, AreCompleteKeepWhatTheProgramFillsInAndAreTheOnesCompiledIn)
             EXPECT_EQ(m.source.contains(QRegularExpression(QStringLiteral("&\\w"))),
                       m.translation.contains(QRegularExpression(QStringLiteral("&\\w"))))
                 << "a mnemonic in one and not the other: " << m.translation.toStdString();
-            EXPECT_EQ(compiled.translate(m.context.toUtf8().constData(),
-                                         m.source.toUtf8().constData()),
-                      m.translation);
+            EXPECT_EQ(
+                compiled.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
+                m.translation);
         }
     }
 }
@@ -150,9 +151,9 @@ TEST(Translations, TheUsersFirstLanguageWithATranslationWins)
         const char* locale;
         const char* installed;
     } cases[] = {
-        {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"},    {"es_MX", "es"},
-        {"ja_JP", "ja"},    {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_TW", ""},
-        {"en_US", ""},      {"pt_BR", ""},   {"C", ""},
+        {"de_DE", "de"}, {"de_AT", "de"},    {"fr_CA", "fr"},    {"es_MX", "es"},
+        {"ja_JP", "ja"}, {"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_TW", ""},
+        {"en_US", ""},   {"pt_BR", ""},      {"C", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -234,7 +235,8 @@ private:
             if (!s || s == &w || !s->isVisibleTo(w.parentWidget()))
                 continue;
             const QRect g = s->geometry();
-            const bool sameLine = g.top() < w.geometry().bottom() && g.bottom() > w.geometry().top();
+            const bool sameLine =
+                g.top() < w.geometry().bottom() && g.bottom() > w.geometry().top();
             if (sameLine && g.left() > w.x())
                 room = std::min(room, g.left() - x);
         }
@@ -272,7 +274,8 @@ private:
         check(name(c), text, textLeft + metrics.horizontalAdvance(text), c.width());
         // The interval's caption runs under its edit: the words before it end before it.
         if (c.objectName() == QLatin1String("RecordSI")) {
-            const auto* edit = c.parentWidget()->findChild<QLineEdit*>(QStringLiteral("RecordSITime"));
+            const auto* edit =
+                c.parentWidget()->findChild<QLineEdit*>(QStringLiteral("RecordSITime"));
             const QString before = text.section(QLatin1String("  "), 0, 0);
             check(name(c) + QStringLiteral(" (before the edit)"), before,
                   c.x() + textLeft + metrics.horizontalAdvance(before), edit->x());
@@ -286,7 +289,8 @@ private:
         const QString text = withoutMnemonic(b.text());
         const int margins = 2 * b.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &b);
         const int icon = b.icon().isNull() ? 0 : b.iconSize().width() + 4;
-        check(name(b), text, QFontMetrics(b.font()).horizontalAdvance(text) + icon, b.width() - margins / 2);
+        check(name(b), text, QFontMetrics(b.font()).horizontalAdvance(text) + icon,
+              b.width() - margins / 2);
     }
 
     void header(const QTableView& t)
@@ -346,7 +350,8 @@ TEST(Translations, EveryTextOfTheWindowAndItsDialogsFitsItsBoxInEveryLanguage)
             walk.walk(usb);
             LogStore store;
             store.append(LogRow{1, QStringLiteral("12:00:00"), QStringLiteral("3.98"),
-                                QStringLiteral("m/s"), QStringLiteral("21.5"), QStringLiteral("#")});
+                                QStringLiteral("m/s"), QStringLiteral("21.5"),
+                                QStringLiteral("#")});
             const ReportLayout layout(store, store.size(), QStringLiteral("12/13/26"));
             ReportPreview preview(layout, &window);
             preview.show();
@@ -372,15 +377,17 @@ TEST(Translations, TheReportsTextsStayInTheirColumnsInEveryLanguage)
         LogStore store;
         for (int i = 1; i <= 3; ++i)
             store.append(LogRow{i, QStringLiteral("12:00:0%1").arg(i), QStringLiteral("3.98"),
-                                QStringLiteral("m/s"), QStringLiteral("21.5"), QStringLiteral("#")});
+                                QStringLiteral("m/s"), QStringLiteral("21.5"),
+                                QStringLiteral("#")});
         ReportContext context{QStringLiteral("4.5"), QStringLiteral("2.5"), 4.5, 2.5,
                               QStringLiteral("2026-12-13")};
         const ReportLayout layout(store, store.size(), QStringLiteral("12/13/26"), context);
         for (int page = 0; page < layout.pageCount(); ++page) {
             std::vector<ReportText> texts = layout.page(page);
-            std::stable_sort(texts.begin(), texts.end(), [](const ReportText& a, const ReportText& b) {
-                return a.yMm != b.yMm ? a.yMm < b.yMm : a.xMm < b.xMm;
-            });
+            std::stable_sort(texts.begin(), texts.end(),
+                             [](const ReportText& a, const ReportText& b) {
+                                 return a.yMm != b.yMm ? a.yMm < b.yMm : a.xMm < b.xMm;
+                             });
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const ReportText& t = texts[i];
                 if (t.centred || t.text.isEmpty())
@@ -389,7 +396,8 @@ TEST(Translations, TheReportsTextsStayInTheirColumnsInEveryLanguage)
                 QFont font(QString::fromLatin1(face.family));
                 font.setPointSizeF(face.points);
                 font.setBold(face.bold);
-                const double width = QFontMetricsF(font, &paper).horizontalAdvance(t.text) / dotsPerMm;
+                const double width =
+                    QFontMetricsF(font, &paper).horizontalAdvance(t.text) / dotsPerMm;
                 double room = ReportLayout::kPageWidthMm - ReportLayout::kMarginMm - t.xMm;
                 const bool nextOnLine = i + 1 < texts.size() && texts[i + 1].yMm == t.yMm;
                 if (nextOnLine && !texts[i + 1].flows && !texts[i + 1].centred)

@@ -7,8 +7,8 @@
 # The compositor draws into memory with the CPU, so it needs no GPU, seat, logind or D-Bus and
 # runs as root in a container. Each run gets a private XDG_RUNTIME_DIR, so runs side by side
 # never share a socket, and the compositor and its directory are gone when the script ends,
-# however it ends. The command sees WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland, and no DISPLAY,
-# so that a Qt program cannot fall back to an X server it happens to find.
+# however it ends short of a KILL. The command sees WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland,
+# and no DISPLAY nor inherited WAYLAND_SOCKET, so that it cannot reach another display.
 # Status 125 means the compositor never came up (its log is printed); the command did not run.
 set -uo pipefail
 
@@ -45,14 +45,15 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-weston_log() { sed 's/^/weston: /' "$runtime/weston.log" >&2 2>/dev/null; }
+# The compositor's log, or its last $1 lines, on stderr.
+weston_log() { tail -n "${1:-+1}" "$runtime/weston.log" 2>/dev/null | sed 's/^/weston: /' >&2; }
 
 # --no-config: a weston.ini in the user's home must not change what the tests see.
 # --use-pixman: a real software renderer, so that client buffers are read as on a desktop.
 # --idle-time=0: no screen lock in the middle of a slow (sanitizer) run.
 XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --shell=desktop-shell.so \
   --use-pixman --no-config --idle-time=0 --width=1280 --height=1024 \
-  --socket="$socket" --log="$runtime/weston.log" </dev/null >/dev/null 2>&1 &
+  --socket="$socket" --log="$runtime/weston.log" </dev/null >"$runtime/weston.err" 2>&1 &
 weston_pid=$!
 
 ready=0
@@ -62,7 +63,12 @@ for _ in $(seq 1 100); do # 10 s
   sleep 0.1
 done
 if [ "$ready" -ne 1 ]; then
-  echo "run-under-weston: weston did not open its socket within 10 s" >&2
+  if kill -0 "$weston_pid" 2>/dev/null; then
+    echo "run-under-weston: weston did not open its socket within 10 s" >&2
+  else
+    echo "run-under-weston: weston ended before it opened its socket" >&2
+  fi
+  sed 's/^/weston: /' "$runtime/weston.err" >&2
   weston_log
   exit 125
 fi
@@ -70,8 +76,8 @@ fi
 # In the background, so that a TERM for this script (a test's time-out, a kill by hand)
 # reaches the command first and the compositor is still stopped afterwards. <&0: a background
 # command would otherwise read from /dev/null.
-env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-  "$@" <&0 &
+env -u DISPLAY -u WAYLAND_SOCKET \
+  XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$@" <&0 &
 child=$!
 forwarded=0
 trap 'forwarded=1; kill -TERM "$child" 2>/dev/null' INT TERM HUP
@@ -84,7 +90,7 @@ done
 child=""
 # A failure of the command's own may be the compositor's doing: show what it said.
 if [ "$status" -ne 0 ] && [ "$forwarded" -eq 0 ]; then
-  echo "run-under-weston: the command ended with status $status; the compositor's log:" >&2
-  weston_log
+  echo "run-under-weston: the command ended with status $status; the compositor's log ends:" >&2
+  weston_log 8
 fi
 exit "$status"

@@ -52,8 +52,8 @@ bool LogFileOptions::beforeRun(MeterSession& session)
     session.addLogObserver(m_autosave.get());
     QObject::connect(m_autosave.get(), &AutosaveWriter::failed, m_autosave.get(),
                      [this](const QString& name, const QString& reason) {
-                         m_error(texts::tr(texts::kAutosaveStopped) + name +
-                                 QStringLiteral(": ") + reason);
+                         m_error(texts::tr(texts::kAutosaveStopped) + name + QStringLiteral(": ") +
+                                 reason);
                          m_status = 1;
                      });
     QString reason;

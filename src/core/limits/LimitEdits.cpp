@@ -88,7 +88,8 @@ bool LimitEdits::judge(const QString& readingValue, double& readingNumber, Panel
         m_verdict = (*v < *lo || *v > *hi) ? Verdict::Fail : Verdict::Pass;
     }
     // Looked up each time: the language is the one installed when the reading comes.
-    panel.setCaption(El::judge, texts::tr(m_verdict == Verdict::Pass ? texts::kPass : texts::kFail));
+    panel.setCaption(El::judge,
+                     texts::tr(m_verdict == Verdict::Pass ? texts::kPass : texts::kFail));
     return true;
 }
 

@@ -27,8 +27,7 @@ QString UsbLink::HidDisplayName(const HidDeviceInfo& info)
         auto hex4 = [](quint16 v) {
             return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper();
         };
-        name = texts::tr(texts::kDeviceVidPid)
-                   .arg(hex4(info.vendorId), hex4(info.productId));
+        name = texts::tr(texts::kDeviceVidPid).arg(hex4(info.vendorId), hex4(info.productId));
     }
     if (!info.serialNumber.isEmpty())
         name += texts::tr(texts::kSerialSuffix).arg(info.serialNumber);
@@ -57,10 +56,9 @@ void UsbLink::attachData(HidDevice& device)
 void UsbLink::tellCannotOpen(const HidDevice& device)
 {
     const QString node = device.info().path;
-    emit information(
-        device.permissionDenied()
-            ? texts::tr(texts::kUsbPermission).arg(node)
-            : texts::tr(texts::kUsbCannotOpen).arg(node, device.openError()));
+    emit information(device.permissionDenied()
+                         ? texts::tr(texts::kUsbPermission).arg(node)
+                         : texts::tr(texts::kUsbCannotOpen).arg(node, device.openError()));
 }
 
 void UsbLink::clickUsbCon(bool down)
@@ -192,8 +190,7 @@ void UsbLink::HidCtlRemoval(const HidDeviceInfo& device)
 
 void UsbLink::HidCtlDeviceDataError(int code, const QString& text)
 {
-    addHistory(texts::tr(texts::kReadError)
-                   .arg(text, QString::number(uint(code), 16).toUpper()));
+    addHistory(texts::tr(texts::kReadError).arg(text, QString::number(uint(code), 16).toUpper()));
     // The reader ends after a failed read: as when the cable is pulled out, "USB Connect"
     // comes back up and the user hears why the readings stopped.
     if (!m_toggles.isDown(Toggle::USBCon))

@@ -16,8 +16,7 @@ std::unique_ptr<LogFileJob> importJob(ReadingLogTable& table, const QString& fil
 
 QString savedMessage(const QString& fileName)
 {
-    return texts::tr(texts::kSaveScussPrefix) + fileName +
-           QLatin1String(texts::kSaveScussSuffix);
+    return texts::tr(texts::kSaveScussPrefix) + fileName + QLatin1String(texts::kSaveScussSuffix);
 }
 
 QString saveFailedMessage(const QString& fileName, const QString& reason)

@@ -8,13 +8,12 @@ namespace qx740 {
 
 namespace {
 // The stored names; the grid's header shows them in the user's language.
-const char* const kFieldNames[] = {
-    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "No"),
-    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "time"),
-    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Value"),
-    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Unit"),
-    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Value2"),
-    QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Unit2")};
+const char* const kFieldNames[] = {QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "No"),
+                                   QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "time"),
+                                   QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Value"),
+                                   QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Unit"),
+                                   QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Value2"),
+                                   QT_TRANSLATE_NOOP("qx740::ReadingLogTable", "Unit2")};
 } // namespace
 
 ReadingLogTable::ReadingLogTable(QObject* parent) : QAbstractTableModel(parent)

@@ -67,10 +67,8 @@ int ReportLayout::pageCount() const
 void ReportLayout::addHeader(std::vector<ReportText>& t) const
 {
     const double left = kMarginMm;
-    t.push_back(
-        {left, kHeaderTop + 2.1, texts::tr(texts::kReportTitle), ReportFont::Title, true});
-    t.push_back(
-        {left + 158.8, kHeaderTop + 5.3, texts::tr(texts::kPrintDate), ReportFont::Small});
+    t.push_back({left, kHeaderTop + 2.1, texts::tr(texts::kReportTitle), ReportFont::Title, true});
+    t.push_back({left + 158.8, kHeaderTop + 5.3, texts::tr(texts::kPrintDate), ReportFont::Small});
     t.push_back({left + 171.5, kHeaderTop + 5.3, m_date, ReportFont::Small});
 }
 
@@ -93,12 +91,12 @@ std::vector<ReportText> ReportLayout::page(int index) const
     const double left = kMarginMm;
     addHeader(t);
 
-    static const char* const kCaptions[] = {QT_TR_NOOP("No"),    QT_TR_NOOP("Time"),
-                                            QT_TR_NOOP("Value"), QT_TR_NOOP("Unit"),
+    static const char* const kCaptions[] = {QT_TR_NOOP("No"),     QT_TR_NOOP("Time"),
+                                            QT_TR_NOOP("Value"),  QT_TR_NOOP("Unit"),
                                             QT_TR_NOOP("Value2"), QT_TR_NOOP("Unit2")};
     for (int c = 0; c < LogStore::FieldCount; ++c)
-        t.push_back({left + kCaptionX[c], kCaptionsTop + 4.2, tr(kCaptions[c]),
-                     ReportFont::Caption});
+        t.push_back(
+            {left + kCaptionX[c], kCaptionsTop + 4.2, tr(kCaptions[c]), ReportFont::Caption});
 
     const qsizetype first = qsizetype(index) * rowsPerPage();
     const qsizetype end = std::min(m_rowCount, first + rowsPerPage());
@@ -248,8 +246,8 @@ std::vector<ReportText> ReportLayout::summaryPage() const
     line(label, tr("SUMMARY"));
     y += kLineMm;
     line(label, tr("Measurement date:"));
-    line(value, m_context.measurementDate.isEmpty() ? tr("not recorded")
-                                                    : m_context.measurementDate);
+    line(value,
+         m_context.measurementDate.isEmpty() ? tr("not recorded") : m_context.measurementDate);
     y += kLineMm;
     line(label, tr("First reading at:"));
     line(value, s.firstTime.isEmpty() ? QStringLiteral("-") : s.firstTime);
