@@ -1,11 +1,13 @@
 // Not a test: runs the window with the demo meter and keeps it on screen for a while, for
 // screenshots of the README and of reviews.
 //   demo_shot [--seconds N] [--save FILE.png] [--high TEXT] [--low TEXT] [--enlarge]
-//             [--readings N] [--no-demo] [--mqtt URL]
+//             [--readings N] [--no-demo] [--mqtt URL] [--preview SECONDS]
 // --readings logs N readings at once (the page display after exactly N); --save grabs the
-// window itself when the time is up.
+// window itself when the time is up; --preview opens the report's print preview after SECONDS.
+// The window takes the user's language, as the program does (LANGUAGE=de demo_shot).
 #include "Frames.h"
 #include "TFCOMM.h"
+#include "Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@ int main(int argc, char* argv[])
     int seconds = 30;
     int readings = 0;
     bool demo = true, enlarge = false;
+    int preview = -1;
     QString save, high, low, mqtt;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
@@ -39,9 +42,12 @@ int main(int argc, char* argv[])
             mqtt = args[++i];
         else if (a == QLatin1String("--no-demo"))
             demo = false;
+        else if (a == QLatin1String("--preview"))
+            preview = args[++i].toInt();
         else
             return 2;
     }
+    qx740::installTranslations(app);
     qx740::TFCOMM w(qx740::ModelFlags::thisBuild(), QLocale::system().decimalPoint());
     w.show();
     if (!high.isEmpty())
@@ -62,6 +68,8 @@ int main(int argc, char* argv[])
     }
     if (demo)
         w.findChild<QAction*>(QStringLiteral("DemoMeter"))->trigger();
+    if (preview >= 0)
+        QTimer::singleShot(preview * 1000, &w, [&w] { w.BtPrintClick(); });
     QTimer::singleShot(seconds * 1000, &app, [&] {
         if (!save.isEmpty())
             w.grab().save(save);
