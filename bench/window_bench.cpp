@@ -6,6 +6,8 @@
 // Two paces: the meter's own (2400 baud, ten bits a byte: one 14-byte frame every 58 ms, each
 // read and shown as it comes) and as fast as the line takes them (reads return many frames).
 // The frames come from a child process, so only the program's own work is counted.
+// QX740_PAINT_COSTS=1 also prints, per widget, the CPU its paint events took a reading: where a
+// reading's cost goes, element by element.
 #include "Frames.h"
 #include "PortMenu.h"
 #include "TFCOMM.h"
@@ -15,6 +17,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +25,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -32,6 +36,67 @@ using namespace qx740;
 using namespace qx740::test;
 
 namespace {
+
+double threadCpuNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
+}
+
+// Times every paint event by the widget it goes to. A widget's children get paint events of
+// their own, after their parent's, so each figure is the widget's own drawing.
+class PaintCostApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!m_on || event->type() != QEvent::Paint)
+            return QApplication::notify(receiver, event);
+        const double before = threadCpuNs();
+        const bool done = QApplication::notify(receiver, event);
+        auto* w = static_cast<QWidget*>(receiver);
+        QString name = QLatin1String(w->metaObject()->className());
+        if (!w->objectName().isEmpty())
+            name += QLatin1Char(' ') + w->objectName();
+        if (w->parentWidget() && !w->parentWidget()->objectName().isEmpty())
+            name += QLatin1String(" in ") + w->parentWidget()->objectName();
+        m_ns[name] += threadCpuNs() - before;
+        return done;
+    }
+    void start()
+    {
+        m_ns.clear();
+        m_on = qEnvironmentVariableIsSet("QX740_PAINT_COSTS");
+    }
+    void report(int readings)
+    {
+        if (!m_on)
+            return;
+        m_on = false;
+        std::multimap<double, QString, std::greater<>> byCost;
+        double total = 0;
+        for (const auto& [name, ns] : m_ns) {
+            byCost.emplace(ns / 1e3 / readings, name);
+            total += ns / 1e3 / readings;
+        }
+        std::fprintf(stderr, "paint events: %.0f us a reading\n", total);
+        for (const auto& [us, name] : byCost)
+            if (us >= 5)
+                std::fprintf(stderr, "  %6.0f us  %s\n", us, qPrintable(name));
+    }
+
+private:
+    bool m_on = false;
+    std::map<QString, double> m_ns;
+};
+
+PaintCostApp* paintCosts()
+{
+    return static_cast<PaintCostApp*>(QCoreApplication::instance());
+}
 
 constexpr int kLinkFrames = 100;      // about 6 s at the meter's pace
 constexpr int kFastFrames = 20'000;   // as fast as the line takes them
@@ -136,6 +201,7 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
     const QByteArray a = readingFrame(" 123", 2, "25");
     const QByteArray b = readingFrame(" 456", 1, "38");
     const qint64 before = w.session().log().size();
+    paintCosts()->start();
     double cpu = 0;
     for (auto _ : state) {
         const double cpuBefore = cpuSeconds();
@@ -154,6 +220,7 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
         ::waitpid(feeder, nullptr, 0);
     }
     const qint64 readings = w.session().log().size() - before;
+    paintCosts()->report(int(readings));
     if (readings != frames)
         state.SkipWithError("not every frame became a logged reading");
     state.counters["cpu_us_per_reading"] = cpu * 1e6 / double(readings);
@@ -177,7 +244,7 @@ BENCHMARK(BM_WindowReadingPointerOver)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    PaintCostApp app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

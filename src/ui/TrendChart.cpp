@@ -9,17 +9,75 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx740 {
 
+// The yellow under the curve. The curve runs left to right, so the area under it is filled as
+// one column of pixels after another, from the curve down to the axis' lower end: its top edge
+// lies under the curve's own antialiased outline. A rasterized polygon of a jagged page of
+// readings (antialiased or not) cost more than everything else one reading redraws.
+class ColumnFill : public QGraphicsItem
+{
+public:
+    using QGraphicsItem::QGraphicsItem;
+
+    void setBrush(const QBrush& brush) { m_brush = brush; }
+    // curve: in the chart's coordinates, left to right; base: the y of the lower edge.
+    void set(QList<QPointF> curve, qreal base, const QRectF& clip)
+    {
+        if (curve == m_curve && base == m_base && clip == m_clip)
+            return;
+        prepareGeometryChange();
+        m_curve = std::move(curve);
+        m_base = base;
+        m_clip = clip;
+        m_bounds = QRectF();
+        for (const QPointF& p : m_curve)
+            m_bounds |= QRectF(p, QSizeF(1, m_base - p.y())).normalized();
+        m_bounds = m_bounds.intersected(m_clip);
+    }
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
+    {
+        if (m_curve.size() < 2)
+            return;
+        const QRectF visible =
+            option->exposedRect.isEmpty() ? m_bounds : option->exposedRect.intersected(m_bounds);
+        const int left = int(std::ceil(std::max(m_curve.constFirst().x(), visible.left())));
+        const int right = int(std::floor(std::min(m_curve.constLast().x(), visible.right())));
+        qsizetype segment = 0;
+        for (int x = left; x <= right; ++x) {
+            while (segment + 2 < m_curve.size() && m_curve[segment + 1].x() < x)
+                ++segment;
+            const QPointF a = m_curve[segment], b = m_curve[segment + 1];
+            const qreal t = b.x() > a.x() ? std::clamp((x - a.x()) / (b.x() - a.x()), 0.0, 1.0) : 0;
+            const qreal top = std::max(a.y() + t * (b.y() - a.y()), m_clip.top());
+            const qreal bottom = std::min(m_base, m_clip.bottom());
+            if (bottom > top)
+                painter->fillRect(QRectF(x, top, 1, bottom - top), m_brush);
+        }
+    }
+
+private:
+    QList<QPointF> m_curve;
+    qreal m_base = 0;
+    QRectF m_clip, m_bounds;
+    QBrush m_brush;
+};
+
 namespace {
 constexpr int kLeftWallSize = 11;
 constexpr int kFontPixels = 11;
+
+// Under the curve's series and above the grid and axes, as the area series itself lies.
+constexpr qreal kFillZ = 3.5;
 
 QFont arial(int px)
 {
@@ -64,7 +122,12 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     // Filled from the axis' lower end up to the curve, whatever the range of the readings.
     m_area = new QAreaSeries(m_upper, m_lower);
     m_area->setName(QStringLiteral("Series2"));
-    m_area->setBrush(QColor(255, 255, 128));
+    m_area->setBrush(Qt::NoBrush);
+    m_fill = new ColumnFill(this);
+    m_fill->setBrush(QColor(255, 255, 128));
+    m_fill->setZValue(kFillZ);
+    // Only what the view asks for is filled.
+    m_fill->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     m_area->setPen(QPen(QColor(0, 128, 255), 1));
     m_area->setPointsVisible(false);
     m_line = new QLineSeries;
@@ -262,6 +325,24 @@ void TrendChart::syncSeries()
             q->replace(m_page);
     }
     syncLimitLines();
+    syncFill();
+}
+
+void TrendChart::syncFill()
+{
+    // The area series' own shape: the curve, closed straight down to the axis' lower end.
+    QList<QPointF> curve;
+    qreal base = 0;
+    const QList<QPointF> lower = m_lower->points();
+    if (m_area->isVisible() && !lower.isEmpty()) {
+        const QList<QPointF> upper = m_upper->points();
+        curve.reserve(upper.size());
+        for (const QPointF& p : upper)
+            curve << mapToPosition(p, m_area);
+        base = mapToPosition(lower.constFirst(), m_area).y();
+    }
+    m_fill->setVisible(curve.size() >= 2);
+    m_fill->set(std::move(curve), base, plotArea());
 }
 
 void TrendChart::fitTitleRoom()
@@ -284,6 +365,8 @@ void TrendChart::placeDecorations()
         layout()->getContentsMargins(&inset, &unused, &unused, &unused);
     const QRectF text = m_valueTitle->boundingRect();
     m_valueTitle->setPos(inset + 3, plot.center().y() - text.height() / 2);
+    if (m_fill)
+        syncFill();
 }
 
 void TrendChart::drawTo(QPainter& painter, const QRectF& target)

@@ -15,6 +15,7 @@ class QValueAxis;
 
 namespace qx740 {
 
+class ColumnFill;
 class MeterSession;
 
 // The trend chart as it is drawn: the area curve (series 0) and the line curve (series 1) over
@@ -74,13 +75,15 @@ private:
     void applyValueAxis(const ValueAxisRange& axis);
     void fitTitleRoom();
     void syncLimitLines();
+    void syncFill();
 
     ChartPoints m_points;
     bool m_syncQueued = false;
     QList<QPointF> m_page; // reused, so a sync allocates nothing once the page size is reached
 
     QLineSeries* m_upper = nullptr;
-    QAreaSeries* m_area = nullptr;
+    QAreaSeries* m_area = nullptr; // draws the curve's outline; m_fill fills under it
+    ColumnFill* m_fill = nullptr;
     QLineSeries* m_line = nullptr;
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
