@@ -8,16 +8,71 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace qx740 {
 
 namespace {
 constexpr int kRowHeight = 17;
+
+// The grid's scroll bar gets a new range with every row. While the grid follows the newest row
+// its handle stays where it is (at the end, at its smallest), so it redraws only when what it
+// shows changes, not for every row.
+class LogScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+    // Range, page and value at once, redrawn once if they look different.
+    void show(int maximum, int page, int value)
+    {
+        m_held = true;
+        setRange(0, maximum);
+        setPageStep(page);
+        setValue(value);
+        m_held = false;
+        if (look() != m_drawn)
+            update();
+    }
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderOrientationChange && (m_held || look() == m_drawn))
+            return;
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_drawn = look();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    struct Look
+    {
+        QRect handle;
+        bool atMinimum = false, atMaximum = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                        this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    bool m_held = false;
+    Look m_drawn;
+};
 } // namespace
 
 LogWindowModel::LogWindowModel(QObject* parent) : QAbstractTableModel(parent)
@@ -59,6 +114,16 @@ void LogWindowModel::setWindow(int first, int rows)
         emit dataChanged(index(0, 0), index(m_count - 1, columnCount() - 1));
 }
 
+void LogWindowModel::moveWindow(int first)
+{
+    const int shift = first - m_first;
+    m_first = first;
+    if (shift > 0)
+        emit dataChanged(index(m_count - shift, 0), index(m_count - 1, columnCount() - 1));
+    else if (shift < 0)
+        emit dataChanged(index(0, 0), index(-shift - 1, columnCount() - 1));
+}
+
 int LogWindowModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_count;
@@ -84,7 +149,7 @@ QVariant LogWindowModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 LogGrid::LogGrid(QWidget* parent)
-    : QWidget(parent), m_view(new QTableView(this)), m_scroll(new QScrollBar(Qt::Vertical, this))
+    : QWidget(parent), m_view(new QTableView(this)), m_scroll(new LogScrollBar(Qt::Vertical, this))
 {
     m_view->setAccessibleName(tr("Logged readings"));
     setObjectName(QStringLiteral("DBGrid1"));
@@ -98,17 +163,22 @@ LogGrid::LogGrid(QWidget* parent)
     m_view->setWordWrap(false);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setStyleSheet(QStringLiteral("QTableView { background: #C0C0C0; }"));
-    // The selected row stays marked when the grid does not have the focus.
+    // The grid's grey through the palette, not a style sheet: a widget with a styled background
+    // counts as see-through, which makes Qt redraw the whole grid where it could move pixels.
     QPalette pal = m_view->palette();
+    pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    // The selected row stays marked when the grid does not have the focus.
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
     m_view->setPalette(pal);
+    // Plain weight said outright: the window's bold font would otherwise pass through.
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
+    f.setBold(false);
     m_view->setFont(f);
     QFont title(QStringLiteral("Liberation Sans"));
     title.setPixelSize(11);
+    title.setBold(false);
     m_view->horizontalHeader()->setFont(title);
     m_view->horizontalHeader()->setHighlightSections(false);
     // The second unit takes what is left of the grid's width.
@@ -179,12 +249,36 @@ void LogGrid::showFrom(int first)
     first = std::clamp(first, 0, maxFirst);
     {
         const QSignalBlocker block(m_scroll);
-        m_scroll->setRange(0, maxFirst);
-        m_scroll->setPageStep(m_visible);
-        m_scroll->setValue(first);
+        static_cast<LogScrollBar*>(m_scroll)->show(maxFirst, m_visible, first);
+    }
+    const int shift = first - m_window.first();
+    const int selected = m_view->selectionModel()->currentIndex().row();
+    if (shift != 0 && std::abs(shift) < m_visible && m_window.rowCount() == m_visible &&
+        m_window.rowsFrom(first, m_visible) == m_visible && m_view->isVisible()) {
+        // A new row at the bottom moves the others up a row: their pixels move, and only the
+        // row that comes in is drawn, instead of the whole grid for every reading.
+        // The rows' pitch as the view lays them out: the style may make a row taller than
+        // the height asked for.
+        const int pitch = m_view->rowViewportPosition(1) - m_view->rowViewportPosition(0);
+        m_view->viewport()->scroll(0, -shift * pitch);
+        m_window.moveWindow(first);
+        // The selection's marking moved with the pixels: the row it left is drawn again.
+        if (selected >= 0)
+            updateRow(selected - shift);
+        syncSelection();
+        updateRow(m_view->selectionModel()->currentIndex().row());
+        return;
     }
     m_window.setWindow(first, m_visible);
     syncSelection();
+}
+
+void LogGrid::updateRow(int row)
+{
+    if (row < 0 || row >= m_window.rowCount())
+        return;
+    m_view->viewport()->update(0, m_view->rowViewportPosition(row), m_view->viewport()->width(),
+                               m_view->rowHeight(row));
 }
 
 void LogGrid::syncSelection()

@@ -22,6 +22,12 @@ public:
     void setSource(QAbstractItemModel* source);
     // Shows rows first .. first + rows - 1 of the source (fewer at its end).
     void setWindow(int first, int rows);
+    // The same when the view has moved the rows it shows by first - this->first() rows on
+    // screen already (that many, fewer than rows, and the window full before and after): only
+    // the rows that came in are refreshed.
+    void moveWindow(int first);
+    // How many rows a window from first of rows shows.
+    int rowsFrom(int first, int rows) const { return visibleCount(first, rows); }
     int first() const { return m_first; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -93,6 +99,8 @@ private:
     void setCurrentRow(int row);
     void showFrom(int first);
     void syncSelection();
+    // Draws one row of the window again.
+    void updateRow(int row);
     void layoutChildren();
     void onRowsInserted(const QModelIndex& parent, int first, int last);
     void onReset();

@@ -3,6 +3,7 @@
 
 #include "GridNoticeLine.h"
 #include "LcdPanelWidget.h"
+#include "LevelBar.h"
 #include "LimitPanel.h"
 #include "LinkPicture.h"
 #include "LogGrid.h"
@@ -206,18 +207,13 @@ void TFCOMM::buildClientArea()
     m_lcd = new LcdPanelWidget(s.panel(), area);
     m_lcd->move(3, 40);
 
-    m_bar = named(new QProgressBar(area), "PBar2");
+    m_bar = named(new LevelBar(area), "PBar2");
     m_bar->setGeometry(3, 297, 398, 12);
     m_bar->setRange(PanelModel::kBarMinimum, PanelModel::kBarMaximum);
     m_bar->setValue(s.panel().barPosition());
     m_bar->setTextVisible(false);
-    connect(&s.panel(), &PanelModel::barChanged, m_bar, [bar = m_bar](int position) {
-        // QProgressBar repaints itself, and the window under it, at once for a new value; the
-        // level moves with nearly every reading, so it only marks itself for the next paint.
-        bar->setUpdatesEnabled(false);
-        bar->setValue(position);
-        bar->setUpdatesEnabled(true);
-    });
+    connect(&s.panel(), &PanelModel::barChanged, m_bar,
+            [bar = static_cast<LevelBar*>(m_bar)](int position) { bar->setLevel(position); });
 
     m_repeat = named(new QCheckBox(tr("Repeat"), area), "RepeatSet");
     m_repeat->setGeometry(3, 312, 70, 20);

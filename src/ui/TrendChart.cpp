@@ -52,17 +52,30 @@ public:
             option->exposedRect.isEmpty() ? m_bounds : option->exposedRect.intersected(m_bounds);
         const int left = int(std::ceil(std::max(m_curve.constFirst().x(), visible.left())));
         const int right = int(std::floor(std::min(m_curve.constLast().x(), visible.right())));
+        const int bottom = int(std::lround(std::min(m_base, m_clip.bottom())));
+        m_columns.clear();
         qsizetype segment = 0;
         for (int x = left; x <= right; ++x) {
             while (segment + 2 < m_curve.size() && m_curve[segment + 1].x() < x)
                 ++segment;
             const QPointF a = m_curve[segment], b = m_curve[segment + 1];
             const qreal t = b.x() > a.x() ? std::clamp((x - a.x()) / (b.x() - a.x()), 0.0, 1.0) : 0;
-            const qreal top = std::max(a.y() + t * (b.y() - a.y()), m_clip.top());
-            const qreal bottom = std::min(m_base, m_clip.bottom());
-            if (bottom > top)
-                painter->fillRect(QRectF(x, top, 1, bottom - top), m_brush);
+            const int top = int(std::lround(std::max(a.y() + t * (b.y() - a.y()), m_clip.top())));
+            if (bottom <= top)
+                continue;
+            // Neighbours of the same height are one rectangle.
+            if (!m_columns.isEmpty() && m_columns.constLast().top() == top &&
+                m_columns.constLast().right() == x - 1)
+                m_columns.last().setRight(x);
+            else
+                m_columns.append(QRect(x, top, 1, bottom - top));
         }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_brush);
+        painter->drawRects(m_columns);
+        painter->restore();
     }
 
 private:
@@ -70,6 +83,7 @@ private:
     qreal m_base = 0;
     QRectF m_clip, m_bounds;
     QBrush m_brush;
+    QList<QRect> m_columns; // reused from paint to paint
 };
 
 namespace {

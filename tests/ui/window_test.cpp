@@ -13,11 +13,13 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -378,6 +380,40 @@ TEST(Window, GridKeepsTheNewestRowOnScreenWhateverItsSize)
         ASSERT_TRUE(shown.isValid()) << size.height();
         EXPECT_EQ(shown.siblingAtColumn(0).data().toString(), QStringLiteral("30"));
         EXPECT_TRUE(grid.view()->selectionModel()->isRowSelected(shown.row(), {}));
+    }
+}
+
+// The grid moves the rows on screen as pixels when a row comes in and draws only the new one:
+// what is on the screen must be what drawing the whole grid gives, row after row, also while
+// a few rows come at once and after the user moved the selection.
+TEST(Window, GridDrawnRowByRowLooksAsDrawnWhole)
+{
+    ReadingLogTable table;
+    LogGrid grid;
+    grid.setModel(&table);
+    grid.resize(398, 220);
+    grid.show();
+    QApplication::processEvents();
+    QScreen* screen = grid.windowHandle()->screen();
+    auto onScreen = [&] {
+        return screen->grabWindow(grid.winId(), 0, 0, grid.width(), grid.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // Drawn afresh into an image of its own, from the background up.
+    auto drawnWhole = [&] { return grid.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    int no = 0;
+    for (int step = 0; step < 40; ++step) {
+        const int rows = step % 7 == 6 ? 3 : 1;
+        for (int i = 0; i < rows; ++i)
+            table.append({++no, QStringLiteral("12:00:%1").arg(no % 60, 2, 10, QLatin1Char('0')),
+                          QString::number(no * 0.37, 'f', 2), QStringLiteral("m|s"),
+                          QStringLiteral("21.5"), QStringLiteral("#")});
+        if (step == 20) // the user moves the selection up; the next row takes it back
+            QTest::keyClick(grid.view(), Qt::Key_Up);
+        QApplication::processEvents();
+        const QImage shown = onScreen();
+        ASSERT_EQ(shown, drawnWhole()) << "after row " << no;
     }
 }
 
