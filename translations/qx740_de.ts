@@ -755,6 +755,11 @@
         <source>&amp;USB devices...</source>
         <translation>&amp;USB-Geräte...</translation>
     </message>
+    <message>
+        <source>Fill</source>
+        <comment>Graphic menu</comment>
+        <translation>Füllen</translation>
+    </message>
 </context>
 <context>
     <name>qx740::TrendChart</name>

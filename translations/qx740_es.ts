@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>The USB interface cable was removed. Plug it in again, then press &quot;USB Connect&quot;.</source>
-        <translation>Se ha desconectado el cable de interfaz USB. Vuelva a enchufarlo y pulse "Conectar USB".</translation>
+        <translation>Se ha desconectado el cable de interfaz USB. Vuelva a enchufarlo y pulse &quot;Conectar USB&quot;.</translation>
     </message>
     <message>
         <source>Reading the USB interface cable failed (%1), so no more readings arrive. Check the cable, then press &quot;USB Connect&quot; again.</source>
-        <translation>Falló la lectura del cable de interfaz USB (%1), por lo que no llegan más lecturas. Compruebe el cable y vuelva a pulsar "Conectar USB".</translation>
+        <translation>Falló la lectura del cable de interfaz USB (%1), por lo que no llegan más lecturas. Compruebe el cable y vuelva a pulsar &quot;Conectar USB&quot;.</translation>
     </message>
     <message>
         <source>The USB interface cable is present (%1) but this user may not open it for reading and writing. Install the udev rule that comes with the program (udev/60-qx740-usb-cable.rules, see the README), then unplug the cable and plug it in again.</source>
@@ -755,6 +755,11 @@
         <source>&amp;USB devices...</source>
         <translation>Dispositivos &amp;USB...</translation>
     </message>
+    <message>
+        <source>Fill</source>
+        <comment>Graphic menu</comment>
+        <translation>Relleno</translation>
+    </message>
 </context>
 <context>
     <name>qx740::TrendChart</name>
@@ -799,7 +804,7 @@
     </message>
     <message>
         <source>No device named &quot;%1&quot; (without a serial number) is present: the USB interface cable is not plugged in, or not found.</source>
-        <translation>No hay ningún dispositivo llamado "%1" (sin número de serie): el cable de interfaz USB no está enchufado o no se encuentra.</translation>
+        <translation>No hay ningún dispositivo llamado &quot;%1&quot; (sin número de serie): el cable de interfaz USB no está enchufado o no se encuentra.</translation>
     </message>
     <message>
         <source>The USB interface cable is %1 (%2:%3), shown in bold.</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Measurement date:</source>
-        <translation>Date de mesure :</translation>
+        <translation>Date de mesure&#xa0;:</translation>
     </message>
     <message>
         <source>not recorded</source>
@@ -41,35 +41,35 @@
     </message>
     <message>
         <source>First reading at:</source>
-        <translation>Première mesure à :</translation>
+        <translation>Première mesure à&#xa0;:</translation>
     </message>
     <message>
         <source>Last reading at:</source>
-        <translation>Dernière mesure à :</translation>
+        <translation>Dernière mesure à&#xa0;:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation>Lignes :</translation>
+        <translation>Lignes&#xa0;:</translation>
     </message>
     <message>
         <source>With a number:</source>
-        <translation>Avec un nombre :</translation>
+        <translation>Avec un nombre&#xa0;:</translation>
     </message>
     <message>
         <source>High limit:</source>
-        <translation>Limite haute :</translation>
+        <translation>Limite haute&#xa0;:</translation>
     </message>
     <message>
         <source>Rows above it:</source>
-        <translation>Lignes au-dessus :</translation>
+        <translation>Lignes au-dessus&#xa0;:</translation>
     </message>
     <message>
         <source>Low limit:</source>
-        <translation>Limite basse :</translation>
+        <translation>Limite basse&#xa0;:</translation>
     </message>
     <message>
         <source>Rows below it:</source>
-        <translation>Lignes en dessous :</translation>
+        <translation>Lignes en dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Rows</source>
@@ -120,19 +120,19 @@
     </message>
     <message>
         <source>Exit the program?</source>
-        <translation>Quitter le programme ?</translation>
+        <translation>Quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>Clear the recorded data?</source>
-        <translation>Effacer les données enregistrées ?</translation>
+        <translation>Effacer les données enregistrées&#xa0;?</translation>
     </message>
     <message>
         <source>%1 logged rows have not been saved to a file.</source>
-        <translation>%1 lignes du journal n'ont pas été enregistrées dans un fichier.</translation>
+        <translation>%1 lignes du journal n&apos;ont pas été enregistrées dans un fichier.</translation>
     </message>
     <message>
         <source>1 logged row has not been saved to a file.</source>
-        <translation>1 ligne du journal n'a pas été enregistrée dans un fichier.</translation>
+        <translation>1 ligne du journal n&apos;a pas été enregistrée dans un fichier.</translation>
     </message>
     <message>
         <source>Numerical input errors</source>
@@ -140,23 +140,23 @@
     </message>
     <message>
         <source>USB interface cable is securely connected, please check if the meter is ready.</source>
-        <translation>Le câble d'interface USB est bien branché ; vérifiez que l'appareil de mesure est prêt.</translation>
+        <translation>Le câble d&apos;interface USB est bien branché&#xa0;; vérifiez que l&apos;appareil de mesure est prêt.</translation>
     </message>
     <message>
         <source>Record limit reached (%1 rows): choose a larger limit in Record</source>
-        <translation>Limite d'enregistrement atteinte (%1 lignes) : choisissez une limite plus grande dans Enregistrement</translation>
+        <translation>Limite d&apos;enregistrement atteinte (%1 lignes)&#xa0;: choisissez une limite plus grande dans Enregistrement</translation>
     </message>
     <message>
         <source>Bytes arrive, but no meter frames for 5 s: check the port speed (%1 bit/s) and the meter model (this port reads %2 frames).</source>
-        <translation>Des octets arrivent, mais aucune trame de l'appareil depuis 5 s : vérifiez la vitesse du port (%1 bit/s) et le modèle de l'appareil (ce port lit des trames %2).</translation>
+        <translation>Des octets arrivent, mais aucune trame de l&apos;appareil depuis 5 s&#xa0;: vérifiez la vitesse du port (%1 bit/s) et le modèle de l&apos;appareil (ce port lit des trames %2).</translation>
     </message>
     <message>
         <source> has been opened!</source>
-        <translation> est déjà ouvert !</translation>
+        <translation> est déjà ouvert&#xa0;!</translation>
     </message>
     <message>
         <source>Failed to open </source>
-        <translation>Impossible d'ouvrir </translation>
+        <translation>Impossible d&apos;ouvrir </translation>
     </message>
     <message>
         <source>Graphic has saved on %1</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>The graphic could not be saved on %1: %2</source>
-        <translation>Le graphique n'a pas pu être enregistré dans %1 : %2</translation>
+        <translation>Le graphique n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>A page of the chart must hold at least 1 point, not %1. The page size stays %2.</source>
@@ -184,31 +184,31 @@
     </message>
     <message>
         <source>QX-740 Interface Program Ver:2.02</source>
-        <translation>Programme d'interface QX-740 Ver:2.02</translation>
+        <translation>Programme d&apos;interface QX-740 Ver:2.02</translation>
     </message>
     <message>
         <source>RK438 Interface Program _Ver: 1.00</source>
-        <translation>Programme d'interface RK438 _Ver: 1.00</translation>
+        <translation>Programme d&apos;interface RK438 _Ver: 1.00</translation>
     </message>
     <message>
         <source>RK452 USB Interface Program _Ver: 1.00</source>
-        <translation>Programme d'interface USB RK452 _Ver: 1.00</translation>
+        <translation>Programme d&apos;interface USB RK452 _Ver: 1.00</translation>
     </message>
     <message>
         <source>RK419 Interface Program _Ver: 2.06</source>
-        <translation>Programme d'interface RK419 _Ver: 2.06</translation>
+        <translation>Programme d&apos;interface RK419 _Ver: 2.06</translation>
     </message>
     <message>
         <source>RK471 USB Interface Program _Ver: 1.00</source>
-        <translation>Programme d'interface USB RK471 _Ver: 1.00</translation>
+        <translation>Programme d&apos;interface USB RK471 _Ver: 1.00</translation>
     </message>
     <message>
         <source>QX5190 USB Interface Program _Ver: 1.00</source>
-        <translation>Programme d'interface USB QX5190 _Ver: 1.00</translation>
+        <translation>Programme d&apos;interface USB QX5190 _Ver: 1.00</translation>
     </message>
     <message>
         <source>RK424 Interface Program _Ver: 1.00</source>
-        <translation>Programme d'interface RK424 _Ver: 1.00</translation>
+        <translation>Programme d&apos;interface RK424 _Ver: 1.00</translation>
     </message>
     <message>
         <source>Saved the table to </source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>Could not save table to specified file: </source>
-        <translation>Impossible d'enregistrer le tableau dans le fichier indiqué : </translation>
+        <translation>Impossible d&apos;enregistrer le tableau dans le fichier indiqué&#xa0;: </translation>
     </message>
     <message>
         <source>Failed to Load File!</source>
-        <translation>Échec du chargement du fichier !</translation>
+        <translation>Échec du chargement du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Replace the %1 rows of the log with the rows of the file?</source>
-        <translation>Remplacer les %1 lignes du journal par les lignes du fichier ?</translation>
+        <translation>Remplacer les %1 lignes du journal par les lignes du fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Open old data files</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Append the file&apos;s rows after the %1 rows in the log?</source>
-        <translation>Ajouter les lignes du fichier après les %1 lignes du journal ?</translation>
+        <translation>Ajouter les lignes du fichier après les %1 lignes du journal&#xa0;?</translation>
     </message>
     <message>
         <source>Autosave...</source>
@@ -256,15 +256,15 @@
     </message>
     <message>
         <source>Autosave stopped: could not write to </source>
-        <translation>Enregistrement automatique arrêté : impossible d'écrire dans </translation>
+        <translation>Enregistrement automatique arrêté&#xa0;: impossible d&apos;écrire dans </translation>
     </message>
     <message>
         <source>TEST DATA REPORT</source>
-        <translation>RAPPORT DE DONNÉES D'ESSAI</translation>
+        <translation>RAPPORT DE DONNÉES D&apos;ESSAI</translation>
     </message>
     <message>
         <source>Print Date:</source>
-        <translation>Impr. le :</translation>
+        <translation>Impr. le&#xa0;:</translation>
     </message>
     <message>
         <source>The Page</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>USB interface cable is not securely connected, please check and re-try.</source>
-        <translation>Le câble d'interface USB n'est pas bien branché ; vérifiez-le et réessayez.</translation>
+        <translation>Le câble d&apos;interface USB n&apos;est pas bien branché&#xa0;; vérifiez-le et réessayez.</translation>
     </message>
     <message>
         <source>Arrival of </source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>READ ERROR: %1 (%2)</source>
-        <translation>ERREUR DE LECTURE : %1 (%2)</translation>
+        <translation>ERREUR DE LECTURE&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Device VID=%1 PID=%2</source>
@@ -304,34 +304,34 @@
     </message>
     <message>
         <source>The USB interface cable was removed. Plug it in again, then press &quot;USB Connect&quot;.</source>
-        <translation>Le câble d'interface USB a été retiré. Rebranchez-le, puis appuyez sur « Connexion USB ».</translation>
+        <translation>Le câble d&apos;interface USB a été retiré. Rebranchez-le, puis appuyez sur «&#xa0;Connexion USB&#xa0;».</translation>
     </message>
     <message>
         <source>Reading the USB interface cable failed (%1), so no more readings arrive. Check the cable, then press &quot;USB Connect&quot; again.</source>
-        <translation>La lecture du câble d'interface USB a échoué (%1) : plus aucune mesure n'arrive. Vérifiez le câble, puis appuyez de nouveau sur « Connexion USB ».</translation>
+        <translation>La lecture du câble d&apos;interface USB a échoué (%1)&#xa0;: plus aucune mesure n&apos;arrive. Vérifiez le câble, puis appuyez de nouveau sur «&#xa0;Connexion USB&#xa0;».</translation>
     </message>
     <message>
         <source>The USB interface cable is present (%1) but this user may not open it for reading and writing. Install the udev rule that comes with the program (udev/60-qx740-usb-cable.rules, see the README), then unplug the cable and plug it in again.</source>
-        <translation>Le câble d'interface USB est présent (%1), mais cet utilisateur n'a pas le droit de l'ouvrir en lecture et en écriture. Installez la règle udev fournie avec le programme (udev/60-qx740-usb-cable.rules, voir le README), puis débranchez le câble et rebranchez-le.</translation>
+        <translation>Le câble d&apos;interface USB est présent (%1), mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir en lecture et en écriture. Installez la règle udev fournie avec le programme (udev/60-qx740-usb-cable.rules, voir le README), puis débranchez le câble et rebranchez-le.</translation>
     </message>
     <message>
         <source>The USB interface cable is present (%1) but cannot be opened for reading and writing: %2</source>
-        <translation>Le câble d'interface USB est présent (%1), mais ne peut pas être ouvert en lecture et en écriture : %2</translation>
+        <translation>Le câble d&apos;interface USB est présent (%1), mais ne peut pas être ouvert en lecture et en écriture&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>qx740::LimitPanel</name>
     <message>
         <source>Set High Limit:</source>
-        <translation>Limite haute :</translation>
+        <translation>Limite haute&#xa0;:</translation>
     </message>
     <message>
         <source>Measure Value:</source>
-        <translation>Mesure :</translation>
+        <translation>Mesure&#xa0;:</translation>
     </message>
     <message>
         <source>Set Low Limit:</source>
-        <translation>Limite basse :</translation>
+        <translation>Limite basse&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter a number here.</source>
@@ -357,15 +357,15 @@
     </message>
     <message>
         <source>&amp;Broker URL:</source>
-        <translation>URL du &amp;broker :</translation>
+        <translation>URL du &amp;broker&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation>&amp;Utilisateur :</translation>
+        <translation>&amp;Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>Mot de pa&amp;sse :</translation>
+        <translation>Mot de pa&amp;sse&#xa0;:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
@@ -381,15 +381,15 @@
     </message>
     <message>
         <source>&amp;CA file (mqtts):</source>
-        <translation>Fichier &amp;CA (mqtts) :</translation>
+        <translation>Fichier &amp;CA (mqtts)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Meter name:</source>
-        <translation>&amp;Nom de l'appareil :</translation>
+        <translation>&amp;Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
         <source>Announce the meter to &amp;Home Assistant</source>
-        <translation>Annoncer l'appareil à &amp;Home Assistant</translation>
+        <translation>Annoncer l&apos;appareil à &amp;Home Assistant</translation>
     </message>
     <message>
         <source>&amp;Publish</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Other: %1</source>
-        <translation>Autre : %1</translation>
+        <translation>Autre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Serial port</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Device path (for example /dev/ttyUSB0 or /dev/serial/by-id/...):</source>
-        <translation>Chemin du périphérique (par exemple /dev/ttyUSB0 ou /dev/serial/by-id/...) :</translation>
+        <translation>Chemin du périphérique (par exemple /dev/ttyUSB0 ou /dev/serial/by-id/...)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -462,15 +462,15 @@
     </message>
     <message>
         <source>the printer cannot be painted on</source>
-        <translation>impossible de dessiner sur l'imprimante</translation>
+        <translation>impossible de dessiner sur l&apos;imprimante</translation>
     </message>
     <message>
         <source>printing was stopped</source>
-        <translation>l'impression a été interrompue</translation>
+        <translation>l&apos;impression a été interrompue</translation>
     </message>
     <message>
         <source>the pages could not be finished</source>
-        <translation>les pages n'ont pas pu être terminées</translation>
+        <translation>les pages n&apos;ont pas pu être terminées</translation>
     </message>
 </context>
 <context>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>The report could not be printed: %1</source>
-        <translation>Le rapport n'a pas pu être imprimé : %1</translation>
+        <translation>Le rapport n&apos;a pas pu être imprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -542,7 +542,7 @@
     <message>
         <source>Could not save the report to %1
 %2</source>
-        <translation>Impossible d'enregistrer le rapport dans %1
+        <translation>Impossible d&apos;enregistrer le rapport dans %1
 %2</translation>
     </message>
     <message>
@@ -558,19 +558,19 @@
     <name>qx740::RowPublisher</name>
     <message>
         <source>MQTT: connected</source>
-        <translation>MQTT : connecté</translation>
+        <translation>MQTT&#xa0;: connecté</translation>
     </message>
     <message>
         <source>MQTT: connecting</source>
-        <translation>MQTT : connexion en cours</translation>
+        <translation>MQTT&#xa0;: connexion en cours</translation>
     </message>
     <message>
         <source>MQTT: reconnecting</source>
-        <translation>MQTT : reconnexion en cours</translation>
+        <translation>MQTT&#xa0;: reconnexion en cours</translation>
     </message>
     <message>
         <source>MQTT: stopped</source>
-        <translation>MQTT : arrêté</translation>
+        <translation>MQTT&#xa0;: arrêté</translation>
     </message>
     <message>
         <source>, 1 row waiting</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Saving was cancelled: %1 was not written.</source>
-        <translation>Enregistrement annulé : %1 n'a pas été écrit.</translation>
+        <translation>Enregistrement annulé&#xa0;: %1 n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <source>Loading %1...</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Loading was cancelled: the %1 rows read from %2 were kept.</source>
-        <translation>Chargement annulé : les %1 lignes lues dans %2 ont été conservées.</translation>
+        <translation>Chargement annulé&#xa0;: les %1 lignes lues dans %2 ont été conservées.</translation>
     </message>
     <message>
         <source>Autosave</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>There is no serial port %1 on this machine (%2 found). Choose a port under Connect &gt; Port.</source>
-        <translation>Il n'y a pas de port série %1 sur cette machine (ports trouvés : %2). Choisissez un port dans Connexion &gt; Port.</translation>
+        <translation>Il n&apos;y a pas de port série %1 sur cette machine (ports trouvés&#xa0;: %2). Choisissez un port dans Connexion &gt; Port.</translation>
     </message>
     <message>
         <source>none</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Sampling Interval</source>
-        <translation>Intervalle d'éch.</translation>
+        <translation>Intervalle d&apos;éch.</translation>
     </message>
     <message>
         <source>sec</source>
@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>Sampling interval in seconds</source>
-        <translation>Intervalle d'échantillonnage en secondes</translation>
+        <translation>Intervalle d&apos;échantillonnage en secondes</translation>
     </message>
     <message>
         <source>Close Data</source>
@@ -755,12 +755,17 @@
         <source>&amp;USB devices...</source>
         <translation>Périphériques &amp;USB...</translation>
     </message>
+    <message>
+        <source>Fill</source>
+        <comment>Graphic menu</comment>
+        <translation>Remplissage</translation>
+    </message>
 </context>
 <context>
     <name>qx740::TrendChart</name>
     <message>
         <source>Record Number</source>
-        <translation>N° d'enregistrement</translation>
+        <translation>N° d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Value</source>
@@ -775,7 +780,7 @@
     </message>
     <message>
         <source>&amp;HID devices present:</source>
-        <translation>Périphériques &amp;HID présents :</translation>
+        <translation>Périphériques &amp;HID présents&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -791,7 +796,7 @@
     </message>
     <message>
         <source>&amp;Events:</source>
-        <translation>É&amp;vénements :</translation>
+        <translation>É&amp;vénements&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
@@ -799,11 +804,11 @@
     </message>
     <message>
         <source>No device named &quot;%1&quot; (without a serial number) is present: the USB interface cable is not plugged in, or not found.</source>
-        <translation>Aucun périphérique nommé « %1 » (sans numéro de série) n'est présent : le câble d'interface USB n'est pas branché ou n'a pas été trouvé.</translation>
+        <translation>Aucun périphérique nommé «&#xa0;%1&#xa0;» (sans numéro de série) n&apos;est présent&#xa0;: le câble d&apos;interface USB n&apos;est pas branché ou n&apos;a pas été trouvé.</translation>
     </message>
     <message>
         <source>The USB interface cable is %1 (%2:%3), shown in bold.</source>
-        <translation>Le câble d'interface USB est %1 (%2:%3), affiché en gras.</translation>
+        <translation>Le câble d&apos;interface USB est %1 (%2:%3), affiché en gras.</translation>
     </message>
 </context>
 </TS>

@@ -755,6 +755,11 @@
         <source>&amp;USB devices...</source>
         <translation>USB デバイス(&amp;U)...</translation>
     </message>
+    <message>
+        <source>Fill</source>
+        <comment>Graphic menu</comment>
+        <translation>塗りつぶし</translation>
+    </message>
 </context>
 <context>
     <name>qx740::TrendChart</name>
@@ -799,7 +804,7 @@
     </message>
     <message>
         <source>No device named &quot;%1&quot; (without a serial number) is present: the USB interface cable is not plugged in, or not found.</source>
-        <translation>"%1" という名前の (シリアル番号のない) デバイスがありません: USB インターフェイスケーブルが差し込まれていないか、見つかりません。</translation>
+        <translation>&quot;%1&quot; という名前の (シリアル番号のない) デバイスがありません: USB インターフェイスケーブルが差し込まれていないか、見つかりません。</translation>
     </message>
     <message>
         <source>The USB interface cable is %1 (%2:%3), shown in bold.</source>

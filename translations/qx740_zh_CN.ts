@@ -755,6 +755,11 @@
         <source>&amp;USB devices...</source>
         <translation>USB 设备(&amp;U)...</translation>
     </message>
+    <message>
+        <source>Fill</source>
+        <comment>Graphic menu</comment>
+        <translation>填充</translation>
+    </message>
 </context>
 <context>
     <name>qx740::TrendChart</name>

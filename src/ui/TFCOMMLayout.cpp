@@ -143,7 +143,7 @@ void TFCOMM::buildMenu()
     connect(named(graphic->addAction(tr("Save")), "Save"), &QAction::triggered, this,
             &TFCOMM::BtSaveClick);
     named(graphic->addSeparator(), "N2");
-    m_fillAction = named(graphic->addAction(tr("Fill")), "Fill");
+    m_fillAction = named(graphic->addAction(tr("Fill", "Graphic menu")), "Fill");
     m_fillAction->setCheckable(true);
     m_fillAction->setChecked(true);
     connect(m_fillAction, &QAction::triggered, this, [this] { FillClick(); });

@@ -74,7 +74,7 @@ QString withoutMnemonic(QString text)
 
 struct Message
 {
-    QString context, source, translation, type;
+    QString context, source, comment, translation, type;
 };
 
 std::vector<Message> readTs(const QString& code)
@@ -92,9 +92,11 @@ std::vector<Message> readTs(const QString& code)
         if (xml.name() == u"name")
             context = xml.readElementText();
         else if (xml.name() == u"message")
-            m = Message{context, {}, {}, {}};
+            m = Message{context, {}, {}, {}, {}};
         else if (xml.name() == u"source")
             m.source = xml.readElementText();
+        else if (xml.name() == u"comment") // tells two uses of one text apart
+            m.comment = xml.readElementText();
         else if (xml.name() == u"translation") {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
             m.translation = xml.readElementText();
@@ -137,9 +139,11 @@ TEST(Translations, AreCompleteKeepWhatTheProgramFillsInAndAreTheOnesCompiledIn)
             EXPECT_EQ(m.source.contains(QRegularExpression(QStringLiteral("&\\w"))),
                       m.translation.contains(QRegularExpression(QStringLiteral("&\\w"))))
                 << "a mnemonic in one and not the other: " << m.translation.toStdString();
-            EXPECT_EQ(
-                compiled.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                m.translation);
+            const QByteArray comment = m.comment.toUtf8();
+            EXPECT_EQ(compiled.translate(m.context.toUtf8().constData(),
+                                         m.source.toUtf8().constData(),
+                                         comment.isEmpty() ? nullptr : comment.constData()),
+                      m.translation);
         }
     }
 }

@@ -1,9 +1,10 @@
 // Not a test: runs the window with the demo meter and keeps it on screen for a while, for
 // screenshots of the README and of reviews.
 //   demo_shot [--seconds N] [--save FILE.png] [--high TEXT] [--low TEXT] [--enlarge]
-//             [--readings N] [--no-demo] [--mqtt URL] [--preview SECONDS]
+//             [--readings N] [--no-demo] [--mqtt URL] [--preview SECONDS] [--menus DIR]
 // --readings logs N readings at once (the page display after exactly N); --save grabs the
-// window itself when the time is up; --preview opens the report's print preview after SECONDS.
+// window itself when the time is up; --preview opens the report's print preview after SECONDS;
+// --menus saves a picture of each menu of the menu bar into DIR when the time is up.
 // The window takes the user's language, as the program does (LANGUAGE=de demo_shot).
 #include "Frames.h"
 #include "TFCOMM.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -21,7 +24,7 @@ int main(int argc, char* argv[])
     int readings = 0;
     bool demo = true, enlarge = false;
     int preview = -1;
-    QString save, high, low, mqtt;
+    QString save, high, low, mqtt, menus;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -42,6 +45,8 @@ int main(int argc, char* argv[])
             mqtt = args[++i];
         else if (a == QLatin1String("--no-demo"))
             demo = false;
+        else if (a == QLatin1String("--menus"))
+            menus = args[++i];
         else if (a == QLatin1String("--preview"))
             preview = args[++i].toInt();
         else
@@ -73,6 +78,12 @@ int main(int argc, char* argv[])
     QTimer::singleShot(seconds * 1000, &app, [&] {
         if (!save.isEmpty())
             w.grab().save(save);
+        if (!menus.isEmpty()) {
+            for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) {
+                menu->adjustSize();
+                menu->grab().save(menus + QLatin1Char('/') + menu->objectName() + QStringLiteral(".png"));
+            }
+        }
         // Not quit(): that closes the window, which asks the user first.
         QCoreApplication::exit(0);
     });
