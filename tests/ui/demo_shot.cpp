@@ -81,7 +81,8 @@ int main(int argc, char* argv[])
         if (!menus.isEmpty()) {
             for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) {
                 menu->adjustSize();
-                menu->grab().save(menus + QLatin1Char('/') + menu->objectName() + QStringLiteral(".png"));
+                menu->grab().save(menus + QLatin1Char('/') + menu->objectName() +
+                                  QStringLiteral(".png"));
             }
         }
         // Not quit(): that closes the window, which asks the user first.

@@ -4,6 +4,15 @@
 
 namespace qx740 {
 
+void XmlTagScanner::reset()
+{
+    m_state = State::Text;
+    m_quote = 0;
+    m_run = 0;
+    m_attributes = 0;
+    m_line = 1;
+}
+
 bool XmlTagScanner::scan(QByteArrayView block)
 {
     const char* p = block.data();

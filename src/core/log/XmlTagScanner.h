@@ -18,6 +18,10 @@ public:
     bool scan(QByteArrayView block);
     // The line (from 1) of the tag with too many attributes, or where the scan is.
     qint64 line() const { return m_line; }
+    // True between tags: the bytes scanned so far end outside any tag, comment or the like.
+    bool betweenTags() const { return m_state == State::Text; }
+    // Back to the start of a stream.
+    void reset();
 
 private:
     enum class State { Text, Open, Tag, Quote, EndTag, Pi, Bang, BangDash, Comment, CData, Decl };
