@@ -1,6 +1,7 @@
 // The session on a virtual clock: bytes arrive at the line's pace and the one-second and
 // 100 ms timers tick between them, so time-dependent behaviour can be replayed exactly.
 #include "MeterFrames.h"
+#include "session/Clock.h"
 #include "session/DecodeTrace.h"
 #include "session/VirtualClockReplay.h"
 
@@ -9,6 +10,9 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 using namespace qx740;
 using namespace qx740::test;
@@ -205,3 +209,26 @@ TEST(DecodeTrace, NumbersAreWrittenAsQtWritesThem)
 }
 
 } // namespace
+
+// The system clock's moment carries the zone's offset and agrees with Qt's own, though it asks
+// the zone only once a second.
+TEST(SystemClock, NowIsTheLocalMomentWithTheZonesOffset)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    // A POSIX rule one hour east of UTC: it needs no zone files.
+    qputenv("TZ", "CET-1");
+    ::tzset();
+    const SystemClock clock;
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime ours = clock.now();
+        const QDateTime qts = QDateTime::currentDateTime();
+        EXPECT_EQ(ours.offsetFromUtc(), 3600);
+        EXPECT_LE(std::abs(qts.toMSecsSinceEpoch() - ours.toMSecsSinceEpoch()), 50);
+        EXPECT_EQ(ours.toString(Qt::ISODate).left(13), qts.toString(Qt::ISODate).left(13));
+    }
+    if (oldZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
+    ::tzset();
+}

@@ -29,11 +29,16 @@ class SystemClock : public Clock
 public:
     QTime timeOfDay() const override;
     QDate date() const override { return QDate::currentDate(); }
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    // The moment with the local zone's offset of the current second, as a fixed offset.
+    QDateTime now() const override;
 
 private:
-    mutable qint64 m_second = -1; // the second since the epoch that m_local belongs to
-    mutable QTime m_local;        // local time of day at the start of that second
+    mutable qint64 m_second = -1;    // the second since the epoch that m_local belongs to
+    mutable QTime m_local;           // local time of day at the start of that second
+    mutable qint64 m_nowSecond = -1; // the same for now()
+    mutable QDate m_nowDate;
+    mutable QTime m_nowTime;
+    mutable int m_nowOffset = 0; // seconds east of UTC
 };
 
 // A clock that shows whatever it was last set to.
