@@ -113,6 +113,8 @@ char32_t referenced(std::string_view ref)
         else
             return 0;
         code = code * (hex ? 16 : 10) + std::uint64_t(v);
+        if (code > 0x10FFFF) // and so that a long run of digits cannot wrap round
+            return 0;
     }
     return code <= 0x10FFFF && isPlainChar(char32_t(code)) ? char32_t(code) : 0;
 }
