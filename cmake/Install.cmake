@@ -27,10 +27,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the binaries link come from dpkg-shlibdeps; the rest is loaded at run time:
 # Qt's platform plugins (X11 and the rest in qt6-qpa-plugins, Wayland in qt6-wayland), the LCD
-# and report fonts.
+# and report fonts, and libmosquitto, which the programs open when they first publish.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-dseg, fonts-liberation")
+    "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-dseg, fonts-liberation, libmosquitto1")
 # The Chinese and Japanese translations need a font with their characters.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_GENERATOR DEB)

@@ -2,7 +2,8 @@
 # Builds the .deb from a configured and built tree (default build/ci) and checks it: the
 # desktop entry and metainfo validate, and the package holds the programs, the desktop entry,
 # the icon, the metainfo, the manual pages and the udev rules, and depends on the Qt
-# libraries, the platform plugins and the fonts.
+# libraries, the platform plugins, the fonts and libmosquitto (opened at run time, so not found
+# by dpkg-shlibdeps).
 #   bash scripts/check-deb.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +37,7 @@ for f in "${want[@]}"; do
 done
 
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-for d in libqt6core6 libqt6widgets6 libqt6serialport6 libqt6charts6 qt6-qpa-plugins \
+for d in libqt6core6 libqt6widgets6 libqt6serialport6 libqt6charts6 libmosquitto1 qt6-qpa-plugins \
   qt6-wayland qt6-translations-l10n fonts-dseg fonts-liberation; do
   grep -qw -- "$d" <<<"$depends" || fail "$deb does not depend on $d (Depends: $depends)"
 done

@@ -1,6 +1,7 @@
 #include "MqttPublisher.h"
 
 #include "HomeAssistantDiscovery.h"
+#include "Libmosquitto.h"
 #include "MqttSession.h"
 #include "MqttShared.h"
 
@@ -89,6 +90,13 @@ void MqttPublisher::start()
 {
     if (m_thread.joinable() || m_finished)
         return;
+    // Without the library the rows only wait, as for a broker that cannot be reached, and
+    // the end counts them as not delivered.
+    QString error;
+    if (!libmosquitto(&error)) {
+        emit problem(error);
+        return;
+    }
     MqttSessionSettings settings{m_options.target, m_clientId, m_statusTopic.toUtf8()};
     m_thread = std::thread([shared = m_shared, settings] { runMqttSession(shared, settings); });
     setState(State::Connecting);

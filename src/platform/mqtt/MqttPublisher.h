@@ -58,7 +58,8 @@ public:
     // are lost, and the broker publishes the will.
     ~MqttPublisher() override;
 
-    // Starts connecting (once); a broker that cannot be reached yet is only a problem().
+    // Starts connecting (once); a broker that cannot be reached yet is only a problem(). Without
+    // libmosquitto on the system it says so in problem() and stays Stopped.
     void start();
     // Queues one logged row. payload is the row's JSON object; unit and unit2 are its readable
     // units ("m/s", "°C", "" when none), which choose the Home Assistant sensors' device class

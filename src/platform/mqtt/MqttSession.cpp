@@ -1,13 +1,12 @@
 #include "MqttSession.h"
 
+#include "Libmosquitto.h"
 #include "MqttPublisher.h"
 #include "MqttShared.h"
 
 #include "shell/QuotedInput.h"
 
 #include <QSet>
-
-#include <mosquitto.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -38,9 +37,15 @@ constexpr int kIgnoredHangUps = 50;
 const char kOffline[] = "offline";
 const char kSystemCertificates[] = "/etc/ssl/certs";
 
+// The library is loaded before any network thread starts: MqttPublisher::start() sees to it.
+const Libmosquitto& mosq()
+{
+    return *libmosquitto();
+}
+
 struct MosquittoDeleter
 {
-    void operator()(mosquitto* m) const { mosquitto_destroy(m); }
+    void operator()(mosquitto* m) const { mosq().destroy(m); }
 };
 using Mosquitto = std::unique_ptr<mosquitto, MosquittoDeleter>;
 
@@ -58,13 +63,13 @@ struct LibraryUse
     {
         std::lock_guard lock(g_library);
         if (g_libraryUsers++ == 0)
-            mosquitto_lib_init();
+            mosq().lib_init();
     }
     ~LibraryUse()
     {
         std::lock_guard lock(g_library);
         if (--g_libraryUsers == 0) {
-            mosquitto_lib_cleanup();
+            mosq().lib_cleanup();
             g_tlsSetUp = false;
         }
     }
@@ -77,11 +82,11 @@ int connectTo(mosquitto* m, const char* host, int port, bool tls)
     std::unique_lock lock(g_library);
     if (!tls || g_tlsSetUp) {
         lock.unlock();
-        return mosquitto_connect(m, host, port, kKeepAliveSeconds);
+        return mosq().connect(m, host, port, kKeepAliveSeconds);
     }
     // OpenSSL is set up once the TCP connection stands, whether the handshake then succeeds
     // or not.
-    const int rc = mosquitto_connect(m, host, port, kKeepAliveSeconds);
+    const int rc = mosq().connect(m, host, port, kKeepAliveSeconds);
     if (rc == MOSQ_ERR_SUCCESS || rc == MOSQ_ERR_TLS)
         g_tlsSetUp = true;
     return rc;
@@ -159,7 +164,7 @@ private:
     // One connection, from the connect to its end.
     Outcome attempt()
     {
-        Mosquitto m(mosquitto_new(m_clientId.constData(), true, this));
+        Mosquitto m(mosq().create(m_clientId.constData(), true, this));
         if (!m) {
             say(QStringLiteral("MQTT: no memory for the connection to %1").arg(endpoint()));
             return Outcome::Failed;
@@ -202,14 +207,13 @@ private:
                         .arg(endpoint()));
                 return Outcome::Failed;
             }
-            const int sock = mosquitto_socket(m.get());
+            const int sock = mosq().socket(m.get());
             if (sock < 0) {
                 rc = MOSQ_ERR_NO_CONN;
                 break;
             }
             pollfd fds[2] = {
-                {sock, short(POLLIN | POLLRDHUP | (mosquitto_want_write(m.get()) ? POLLOUT : 0)),
-                 0},
+                {sock, short(POLLIN | POLLRDHUP | (mosq().want_write(m.get()) ? POLLOUT : 0)), 0},
                 {m_shared->wakeFd, POLLIN, 0},
             };
             if (::poll(fds, 2, kMiscIntervalMs) < 0 && errno != EINTR) {
@@ -225,11 +229,11 @@ private:
             rc = MOSQ_ERR_SUCCESS;
             const short events = fds[0].revents;
             if (events & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))
-                rc = mosquitto_loop_read(m.get(), 1);
+                rc = mosq().loop_read(m.get(), 1);
             if (rc == MOSQ_ERR_SUCCESS && (events & POLLOUT))
-                rc = mosquitto_loop_write(m.get(), 1);
+                rc = mosq().loop_write(m.get(), 1);
             if (rc == MOSQ_ERR_SUCCESS)
-                rc = mosquitto_loop_misc(m.get());
+                rc = mosq().loop_misc(m.get());
             error = errno;
             takeAcknowledgements();
             if (rc != MOSQ_ERR_SUCCESS)
@@ -261,22 +265,21 @@ private:
 
     bool configure(mosquitto* m)
     {
-        mosquitto_int_option(m, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
-        mosquitto_max_inflight_messages_set(m, kWindow);
-        mosquitto_will_set(m, m_statusTopic.constData(), int(sizeof kOffline - 1), kOffline, 1,
-                           true);
+        mosq().int_option(m, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
+        mosq().max_inflight_messages_set(m, kWindow);
+        mosq().will_set(m, m_statusTopic.constData(), int(sizeof kOffline - 1), kOffline, 1, true);
         if (m_target.user) {
             const QByteArray user = m_target.user->toUtf8();
             const QByteArray password = m_target.password.value_or(QString()).toUtf8();
-            mosquitto_username_pw_set(m, user.constData(),
-                                      m_target.password ? password.constData() : nullptr);
+            mosq().username_pw_set(m, user.constData(),
+                                   m_target.password ? password.constData() : nullptr);
         }
         if (m_target.tls) {
             const bool ownCa = !m_caFile.isEmpty();
             errno = 0;
             const int rc =
-                mosquitto_tls_set(m, ownCa ? m_caFile.constData() : nullptr,
-                                  ownCa ? nullptr : kSystemCertificates, nullptr, nullptr, nullptr);
+                mosq().tls_set(m, ownCa ? m_caFile.constData() : nullptr,
+                               ownCa ? nullptr : kSystemCertificates, nullptr, nullptr, nullptr);
             if (rc != MOSQ_ERR_SUCCESS) {
                 const int error = errno;
                 say(QStringLiteral("MQTT: the CA file %1 cannot be read (%2)")
@@ -286,9 +289,9 @@ private:
                 return false;
             }
         }
-        mosquitto_connect_callback_set(m, &Session::onConnect);
-        mosquitto_publish_callback_set(m, &Session::onPublish);
-        mosquitto_log_callback_set(m, &Session::onLog);
+        mosq().connect_callback_set(m, &Session::onConnect);
+        mosq().publish_callback_set(m, &Session::onPublish);
+        mosq().log_callback_set(m, &Session::onLog);
         return true;
     }
 
@@ -327,8 +330,8 @@ private:
                 const auto at = queue.begin() + m_shared->handed;
                 int mid = 0;
                 const int rc =
-                    mosquitto_publish(m, &mid, at->topic.constData(), int(at->payload.size()),
-                                      at->payload.constData(), 1, at->retained());
+                    mosq().publish(m, &mid, at->topic.constData(), int(at->payload.size()),
+                                   at->payload.constData(), 1, at->retained());
                 if (rc == MOSQ_ERR_SUCCESS) {
                     at->mid = mid;
                     ++m_shared->handed;
@@ -348,7 +351,7 @@ private:
                 queue.erase(at);
             }
             if (m_shared->goodbye && queue.empty() && !m_disconnecting) {
-                mosquitto_disconnect(m);
+                mosq().disconnect(m);
                 m_disconnecting = true;
             }
         }
@@ -407,7 +410,7 @@ private:
         }
     }
 
-    // Why an attempt failed, in one line; inConnect when mosquitto_connect() itself failed,
+    // Why an attempt failed, in one line; inConnect when the connect call itself failed,
     // before a byte reached the broker.
     QString failure(int rc, int error, bool inConnect) const
     {
@@ -452,7 +455,7 @@ private:
         case MOSQ_ERR_KEEPALIVE:
             return QStringLiteral("no answer within %1 s").arg(kKeepAliveSeconds);
         default: {
-            QString text = QString::fromUtf8(mosquitto_strerror(rc));
+            QString text = QString::fromUtf8(mosq().strerror(rc));
             if (text.endsWith(QLatin1Char('.')))
                 text.chop(1);
             if (!text.isEmpty())

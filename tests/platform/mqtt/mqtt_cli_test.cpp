@@ -3,7 +3,10 @@
 #include "Frames.h"
 #include "MosquittoBroker.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -174,4 +177,37 @@ TEST(MqttCli, AMalformedBrokerUrlIsAUsageError)
         EXPECT_TRUE(cli.readAllStandardError().startsWith("qx740-cli: --mqtt: ")) << url;
         EXPECT_TRUE(cli.readAllStandardOutput().isEmpty());
     }
+}
+
+TEST(MqttCli, WithoutLibmosquittoTheRunSaysWhyOnceAndLogsEveryRow)
+{
+    // The library is opened at run time: a broken copy first on the search path stands for a
+    // system without it.
+    QTemporaryDir libs;
+    ASSERT_TRUE(libs.isValid());
+    QFile broken(QDir(libs.path()).filePath(QStringLiteral("libmosquitto.so.1")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library");
+    broken.close();
+
+    QByteArray stream;
+    for (int i = 0; i < 5; ++i)
+        stream += readingFrame(i % 2 ? " 123" : " 456", 2, "25");
+    QTemporaryFile capture;
+    const QString captureFile = writeTemp(capture, stream);
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), libs.path());
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(QX740_CLI),
+              {QStringLiteral("--replay"), captureFile, QStringLiteral("--no-repeat"),
+               QStringLiteral("--mqtt"), QStringLiteral("mqtt://127.0.0.1:1/lab")});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    const QByteArray err = cli.readAllStandardError();
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 1) << err.constData();
+    EXPECT_EQ(err.count("MQTT: libmosquitto cannot be loaded"), 1) << err.constData();
+    EXPECT_TRUE(err.contains("libmosquitto1 package")) << err.constData();
+    EXPECT_TRUE(err.contains("5 logged row(s) were not delivered")) << err.constData();
+    EXPECT_EQ(outputLines(cli).mid(1).size(), 5); // the heading, then every row
 }
