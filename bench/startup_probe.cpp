@@ -34,6 +34,7 @@ int main(int argc, char* argv[])
 #ifdef QX740_HELLO
     QLabel window(QStringLiteral("Hello, world"));
 #else
+    qx740::installWindowStyle();
     QApplication::setApplicationDisplayName(QString());
     const QString decimalPoint = QLocale::system().decimalPoint();
     qx740::TFCOMM window(qx740::ModelFlags::thisBuild(), decimalPoint);

@@ -40,6 +40,11 @@ class TCComm;
 class TrendChart;
 class UsbLink;
 
+// Gives the application the style the window is drawn in: the platform's own, with a picture
+// that the window never shows made only when it is drawn (TFCOMMStyle.cpp). Once, before the
+// window is made.
+void installWindowStyle();
+
 // The main window. It lays out the controls, renders the session's models and forwards the
 // user's actions, the serial port's bytes and the timers' ticks to the session.
 class TFCOMM : public QMainWindow

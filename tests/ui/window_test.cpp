@@ -9,15 +9,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -432,4 +435,25 @@ TEST(Window, ProgramWithoutADisplaySaysHowToGoOn)
     EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
     for (const char* hint : {"no display", "xvfb-run", "qx740-cli"})
         EXPECT_TRUE(err.contains(QLatin1String(hint))) << hint;
+}
+
+TEST(Window, TheWindowStyleDrawsTheWindowAsThePlatformStyleDoes)
+{
+    const QString platformStyle = QApplication::style()->name();
+    const QImage overflowPicture = QApplication::style()
+                                       ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                       .pixmap(16)
+                                       .toImage();
+    TFCOMM plain(ModelFlags::thisBuild(), QStringLiteral("."));
+    const QImage expected = plain.grab().toImage();
+
+    installWindowStyle();
+    TFCOMM styled(ModelFlags::thisBuild(), QStringLiteral("."));
+    EXPECT_EQ(styled.grab().toImage(), expected);
+    // The picture it makes late, the menu bar's overflow button's, is the platform's one.
+    const auto* overflow =
+        styled.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_EQ(overflow->icon().pixmap(16).toImage(), overflowPicture);
+    QApplication::setStyle(platformStyle); // the other tests draw in the platform's
 }

@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    qx740::installWindowStyle();
     // The window in the user's language; the files it writes stay as they are.
     qx740::installTranslations(app);
     // The task-bar entry shows only the window's own title.
