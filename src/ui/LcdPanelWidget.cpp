@@ -1,16 +1,12 @@
 #include "LcdPanelWidget.h"
 
-#include "SvgPicture.h"
+#include "LcdElement.h"
 
 #include "decode/PanelModel.h"
 #include "decode/ReadableUnit.h"
 
-#include <QEvent>
+#include <QAccessibleWidget>
 #include <QFont>
-#include <QHash>
-#include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 // The pictures live in a static library, so nothing would pull their resource object in.
 static void initLcdResources()
@@ -24,23 +20,12 @@ namespace {
 
 const QColor kCream(255, 251, 240);
 const QColor kInk(Qt::black);
-// Unlit segments: only just darker than the panel, as on a real glass.
-const QColor kUnlitSegment(244, 239, 223);
 
-const QString kDigitFamily = QStringLiteral("DSEG7 Classic");
 // Condensed, like the meter's own symbol lettering: a wide face runs "ESC" into "NOdata".
 const QStringList kWordFamilies = {QStringLiteral("Liberation Sans Narrow"),
                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
 
-enum class Kind {
-    MainDigit,
-    SecondDigit,
-    Point,
-    Minus,
-    Word,    // plain text, sized to its caption
-    Picture, // an SVG of our own, stretched to its place
-    Symbol,  // a symbol that the meter's own fonts drew from a single character
-};
+using Kind = LcdElement::Kind;
 
 struct Place
 {
@@ -102,69 +87,13 @@ const Place kPlaces[] = {
     {El::Z1, Kind::Word, 310, 225, 0, 0, 20},
     {El::kmh, Kind::Picture, 344, 225, 49, 18, 0, "kmh"},
     // The hold sign sits low in its box, in the gap between VEL, FLOW and the clock.
-    {El::LCDHold, Kind::Symbol, 72, 70, 24, 40, 14},
+    {El::LCDHold, Kind::Hold, 72, 70, 24, 40, 14},
     {El::c, Kind::Symbol, 328, 51, 28, 28, 20},
     {El::f, Kind::Symbol, 360, 49, 34, 30, 22},
     {El::RH, Kind::Picture, 328, 82, 57, 15, 0, "rh"},
     {El::Label4, Kind::Symbol, 325, 27, 32, 26, 16},
     {El::Label5, Kind::Symbol, 355, 22, 28, 29, 17},
 };
-
-const Place* placeOf(El e)
-{
-    for (const Place& p : kPlaces)
-        if (p.el == e)
-            return &p;
-    return nullptr;
-}
-
-// Digit glyphs share one bottom line with their decimal points (panel y) and are condensed
-// to the narrow boxes the meter's own digits had.
-struct DigitStyle
-{
-    int baseline; // panel y of the glyphs' bottom edge
-    int height;   // glyph height in pixels
-    int width;    // glyph width in pixels
-    int boxWidth; // width of a digit's box, for centring
-};
-constexpr DigitStyle kMainDigits{233, 92, 41, 43};
-constexpr DigitStyle kSecondDigits{97, 70, 33, 35};
-
-QFont digitFont()
-{
-    QFont font(kDigitFamily);
-    font.setPixelSize(100);
-    return font;
-}
-
-// The outline of text in the digit font, scaled so that an "8" fills a box of the style's
-// width and height, with its bottom on y = 0 and its left edge on x = 0.
-QPainterPath digitPath(const QString& text, const DigitStyle& style)
-{
-    static const QRectF eight = [] {
-        QPainterPath p;
-        p.addText(0, 0, digitFont(), QStringLiteral("8"));
-        return p.boundingRect();
-    }();
-    QPainterPath path;
-    path.addText(0, 0, digitFont(), text);
-    QTransform t;
-    t.scale(style.width / eight.width(), style.height / eight.height());
-    t.translate(-eight.left(), -eight.bottom());
-    return t.map(path);
-}
-
-// What each symbol character of the meter's fonts stands for on this glass.
-QString symbolText(const QString& caption)
-{
-    // "#" and "^" are the Celsius signs of the two symbol fonts, "?" and ">" Fahrenheit.
-    if (caption == QLatin1String("#") || caption == QLatin1String("^"))
-        return QStringLiteral("°C");
-    if (caption == QLatin1String("?") || caption == QLatin1String(">") ||
-        caption == QLatin1String("$"))
-        return QStringLiteral("°F");
-    return caption;
-}
 
 QFont wordFont(int pixelSize)
 {
@@ -175,35 +104,23 @@ QFont wordFont(int pixelSize)
     return font;
 }
 
-void paintDigit(QPainter& p, const QLabel& label, const DigitStyle& style)
+// The panel reads as a whole, by its name: its elements are the shapes of a glass, lit or dark,
+// with no words of their own, and a dark one is still a widget on the panel.
+class PanelAccessible : public QAccessibleWidget
 {
-    const qreal left = (style.boxWidth - style.width) / 2.0;
-    p.translate(left, style.baseline - label.y());
-    p.fillPath(digitPath(QStringLiteral("8"), style), kUnlitSegment);
-    QString text = label.text();
-    // The decoders name the L glyph "@"; the digit font draws it as "L".
-    text.replace(QLatin1Char('@'), QLatin1Char('L'));
-    if (!text.isEmpty())
-        p.fillPath(digitPath(text, style), kInk);
-}
+public:
+    explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Border) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
 
-void paintMinus(QPainter& p, const QLabel& label)
+QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
 {
-    // The secondary digits' own middle bar, so that sign and digits look alike.
-    const QPainterPath bar = digitPath(QStringLiteral("-"), kSecondDigits);
-    const QRectF r = bar.boundingRect();
-    p.translate(label.width() / 2.0 - r.center().x(), kSecondDigits.baseline - label.y());
-    p.fillPath(bar, kInk);
-}
-
-void paintHold(QPainter& p, const QLabel& label)
-{
-    // The data-hold sign: a bold H in a rounded box.
-    const QRectF box(1.5, 16.5, label.width() - 3.0, 21.0);
-    p.setPen(QPen(kInk, 2.0));
-    p.drawRoundedRect(box, 3, 3);
-    p.setFont(label.font());
-    p.drawText(box, Qt::AlignCenter, QStringLiteral("H"));
+    if (className == QLatin1String(LcdPanelWidget::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new PanelAccessible(static_cast<QWidget*>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -220,6 +137,9 @@ LcdPanelWidget::LcdPanelWidget(PanelModel& model, QWidget* parent) : QFrame(pare
     setPalette(pal);
     setAutoFillBackground(true);
 
+    // Screen readers read the panel by its name, the reading in words; see panelAccessible().
+    static const bool accessibleAsAWhole = (QAccessible::installFactory(panelAccessible), true);
+    Q_UNUSED(accessibleAsAWhole);
     createElements();
     for (const Place& place : kPlaces)
         updateElement(place.el);
@@ -229,36 +149,14 @@ LcdPanelWidget::LcdPanelWidget(PanelModel& model, QWidget* parent) : QFrame(pare
 void LcdPanelWidget::createElements()
 {
     for (const Place& place : kPlaces) {
-        QWidget* w = nullptr;
-        switch (place.kind) {
-        case Kind::Point:
-            // A solid dot: the meter's points are squares of ink.
-            w = new QWidget(this);
-            {
-                QPalette dot;
-                dot.setColor(QPalette::Window, kInk);
-                w->setPalette(dot);
-            }
-            w->setAutoFillBackground(true);
-            break;
-        case Kind::Picture:
-            w = new SvgPicture(QStringLiteral(":/lcd/%1.svg").arg(QLatin1String(place.picture)),
-                               this);
-            break;
-        default: {
-            auto* label = new QLabel(this);
-            label->setTextFormat(Qt::PlainText);
-            if (place.px > 0)
-                label->setFont(wordFont(place.px));
-            if (place.kind != Kind::Word)
-                label->installEventFilter(this);
-            // The meter's USB sign is the one caption that covers what lies under it.
-            if (place.el == El::usb)
-                label->setAutoFillBackground(true);
-            w = label;
-        }
-        }
+        auto* w = new LcdElement(place.kind, this);
         w->setObjectName(elementName(place.el));
+        if (place.px > 0)
+            w->setFont(wordFont(place.px));
+        if (place.picture)
+            w->setPicture(QStringLiteral(":/lcd/%1.svg").arg(QLatin1String(place.picture)));
+        // The meter's USB sign is the one caption that covers what lies under it.
+        w->setCovering(place.el == El::usb);
         if (place.w > 0)
             w->setGeometry(place.x, place.y, place.w, place.h);
         else
@@ -275,58 +173,11 @@ QWidget* LcdPanelWidget::element(El e) const
 
 void LcdPanelWidget::updateElement(El e)
 {
-    QWidget* w = element(e);
+    auto* w = static_cast<LcdElement*>(element(e));
     if (!w)
         return;
-    const bool shown = m_model.isShown(e);
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(m_model.caption(e));
-        // A hidden word is sized when it is shown: sizing loads its font, and most words are
-        // hidden when the window opens.
-        if (shown && placeOf(e)->kind == Kind::Word)
-            label->adjustSize();
-    }
-    w->setVisible(shown);
-}
-
-bool LcdPanelWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        auto* label = qobject_cast<QLabel*>(watched);
-        const El e = elementByName(watched->objectName());
-        if (label && e != El::Count) {
-            paintElement(e, label);
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
-}
-
-void LcdPanelWidget::paintElement(El e, QLabel* label)
-{
-    QPainter p(label);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(kInk);
-    switch (placeOf(e)->kind) {
-    case Kind::MainDigit:
-        paintDigit(p, *label, kMainDigits);
-        break;
-    case Kind::SecondDigit:
-        paintDigit(p, *label, kSecondDigits);
-        break;
-    case Kind::Minus:
-        paintMinus(p, *label);
-        break;
-    default:
-        if (e == El::LCDHold) {
-            if (!label->text().isEmpty())
-                paintHold(p, *label);
-            break;
-        }
-        p.setFont(label->font());
-        p.drawText(label->rect(), Qt::AlignCenter, symbolText(label->text()));
-        break;
-    }
+    w->setText(m_model.caption(e));
+    w->setLit(m_model.isShown(e));
 }
 
 QString LcdPanelWidget::displayUnit(const QString& unitText)

@@ -9,14 +9,13 @@
 
 #include <array>
 
-class QLabel;
-
 namespace qx740 {
 
+class LcdElement;
 class PanelModel;
 
 // The virtual LCD: a cream, lowered panel with one named child per display element, each
-// following the panel model's visibility and caption.
+// following the panel model's caption, and lit while the model shows it.
 class LcdPanelWidget : public QFrame
 {
     Q_OBJECT
@@ -35,17 +34,12 @@ public:
     // The readable form of a unit text of the log ("m|s" -> "m/s", "#" -> "°C", ...).
     static QString displayUnit(const QString& unitText);
 
-protected:
-    // Paints the elements whose look is not plain text: digits, the minus sign and symbols.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createElements();
     void updateElement(El e);
-    void paintElement(El e, QLabel* label);
 
     PanelModel& m_model;
-    std::array<QWidget*, kElementCount> m_elements{};
+    std::array<LcdElement*, kElementCount> m_elements{};
 };
 
 } // namespace qx740

@@ -3,9 +3,12 @@
 #include "LinkPicture.h"
 #include "decode/PanelModel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
-#include <QLabel>
+#include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@ struct PanelFixture : ::testing::Test
     LcdPanelWidget panel{model};
 
     QWidget* child(El e) { return panel.findChild<QWidget*>(elementName(e)); }
+    bool lit(El e) { return child(e)->property("lit").toBool(); }
 };
 
 TEST_F(PanelFixture, EveryGlassElementIsANamedChild)
@@ -46,6 +50,8 @@ TEST_F(PanelFixture, EveryGlassElementIsANamedChild)
     }
     EXPECT_EQ(panel.element(El::Image1), nullptr);
     EXPECT_EQ(panel.element(El::MinText), nullptr);
+    // Screen readers read the panel by its name; its lit and dark shapes are not read out.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->childCount(), 0);
 }
 
 TEST_F(PanelFixture, ElementsSitAtTheirPlaces)
@@ -78,9 +84,9 @@ TEST_F(PanelFixture, ElementsSitAtTheirPlaces)
 
 TEST_F(PanelFixture, ModelChangesReachTheirChild)
 {
-    EXPECT_TRUE(child(El::LcdDa)->isVisibleTo(&panel));
-    EXPECT_FALSE(child(El::AVE)->isVisibleTo(&panel));
-    EXPECT_FALSE(child(El::ms)->isVisibleTo(&panel));
+    EXPECT_TRUE(lit(El::LcdDa));
+    EXPECT_FALSE(lit(El::AVE));
+    EXPECT_FALSE(lit(El::ms));
     EXPECT_EQ(child(El::LcdDa)->property("text").toString(), QStringLiteral("3"));
 
     model.setShown(El::AVE, true);
@@ -88,12 +94,62 @@ TEST_F(PanelFixture, ModelChangesReachTheirChild)
     model.setShown(El::LcdDa, false);
     model.setCaption(El::LcdDb, QStringLiteral("@"));
     model.setCaption(El::Label4, QString());
-    EXPECT_TRUE(child(El::AVE)->isVisibleTo(&panel));
-    EXPECT_TRUE(child(El::ms)->isVisibleTo(&panel));
-    EXPECT_FALSE(child(El::LcdDa)->isVisibleTo(&panel));
+    EXPECT_TRUE(lit(El::AVE));
+    EXPECT_TRUE(lit(El::ms));
+    EXPECT_FALSE(lit(El::LcdDa));
     EXPECT_EQ(child(El::LcdDb)->property("text").toString(), QStringLiteral("@"));
     EXPECT_EQ(child(El::Label4)->property("text").toString(), QString());
-    EXPECT_TRUE(child(El::Label4)->isVisibleTo(&panel));
+    EXPECT_TRUE(lit(El::Label4));
+}
+
+// Lighting and darkening repaint only the elements that changed: what is on the screen must
+// be what drawing the whole panel gives, change after change, and no element is shown or
+// hidden on the way (showing a widget under the pointer makes Qt ask the window system where
+// the pointer is).
+TEST_F(PanelFixture, ChangedElementsOnScreenLookAsThePanelDrawnWhole)
+{
+    int shownOrHidden = 0;
+    struct Counter : QObject
+    {
+        int& count;
+        explicit Counter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Show || e->type() == QEvent::Hide;
+            return false;
+        }
+    } counter(shownOrHidden);
+    panel.show();
+    QApplication::processEvents();
+    for (QWidget* w : panel.findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    QScreen* screen = panel.windowHandle()->screen();
+    auto onScreen = [&] {
+        return screen->grabWindow(panel.winId(), 0, 0, panel.width(), panel.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto drawnWhole = [&] { return panel.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const struct
+    {
+        El el;
+        bool shown;
+        const char* caption;
+    } steps[] = {
+        {El::LcdDa, true, "4"},  {El::LcdDb, true, "@"},   {El::AVE, true, "AVE"},
+        {El::ms, true, ""},      {El::LcdDa, false, "4"},  {El::LcdP2, true, ""},
+        {El::usb, true, "USB"},  {El::AVE, true, "A"},     {El::Label4, true, ">"},
+        {El::LcdFH, true, ""},   {El::AVE, false, "A"},    {El::ms, false, ""},
+        {El::LcdDa, true, "7"},  {El::LCDHold, true, "H"}, {El::usb, false, "USB"},
+        {El::LcdDc2, true, "0"}, {El::Label4, false, ">"}, {El::LcdP2, false, ""},
+    };
+    for (const auto& s : steps) {
+        model.setCaption(s.el, QString::fromLatin1(s.caption));
+        model.setShown(s.el, s.shown);
+        QApplication::processEvents();
+        ASSERT_EQ(onScreen(), drawnWhole()) << elementName(s.el).toStdString();
+    }
+    EXPECT_EQ(shownOrHidden, 0);
 }
 
 TEST_F(PanelFixture, LitDigitInksTheGlass)
@@ -134,16 +190,20 @@ TEST_F(PanelFixture, SymbolsInkOnlyWhenLit)
     EXPECT_GT(inkIn(*label4), 20);
     model.setCaption(El::Label4, QString());
     EXPECT_EQ(inkIn(*label4), 0);
-    for (El e : {El::LCDHold, El::c, El::f, El::LcdFH})
+    for (El e : {El::LCDHold, El::c, El::f, El::LcdFH}) {
+        model.setShown(e, true);
         EXPECT_GT(inkIn(*child(e)), 20) << elementName(e).toStdString();
+    }
 }
 
 TEST_F(PanelFixture, EveryPictureIsDrawn)
 {
     // A picture whose resource is missing renders nothing, silently.
     for (El e : {El::V23, El::READ, El::rec, El::power, El::frame, El::t_p, El::time_l, El::p_off,
-                 El::ms, El::ftmin, El::kmh, El::RH})
+                 El::ms, El::ftmin, El::kmh, El::RH}) {
+        model.setShown(e, true);
         EXPECT_GT(inkIn(*child(e)), 20) << elementName(e).toStdString();
+    }
 }
 
 TEST(LcdPanelWidget, DisplayUnitReadsTheLogUnits)

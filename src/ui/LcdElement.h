@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace qx740 {
+
+// One element of the virtual LCD (a digit, a point, a word, a picture or a symbol), lit or
+// dark. It stays shown and draws nothing while dark: showing a widget under the pointer makes
+// Qt ask the window system where the pointer is, and the meter lights and darkens its symbols
+// with nearly every reading. A change repaints the element's own rectangle, and only a change.
+class LcdElement : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text)
+    Q_PROPERTY(bool lit READ isLit)
+public:
+    enum class Kind {
+        MainDigit,
+        SecondDigit,
+        Point,
+        Minus,
+        Word,    // plain text, sized to its caption while lit
+        Picture, // an SVG of our own, stretched to its place
+        Symbol,  // a symbol that the meter's own fonts drew from a single character
+        Hold,    // the data-hold sign
+    };
+
+    LcdElement(Kind kind, QWidget* parent);
+
+    Kind kind() const { return m_kind; }
+    // The SVG file a picture draws, read the first time it is drawn.
+    void setPicture(const QString& file) { m_picture = file; }
+    // A word that covers what lies under it with the panel's background.
+    void setCovering(bool covering) { m_covering = covering; }
+
+    // The caption as the model gives it ("@" for the L glyph, "#" for a Celsius sign, ...).
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    bool isLit() const { return m_lit; }
+    void setLit(bool lit);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
+    const QPixmap& pictureLook();
+
+    const Kind m_kind;
+    QString m_text;
+    bool m_lit = false;
+    bool m_covering = false;
+    bool m_fitted = false; // a word's size follows its text
+    QString m_picture;
+    QPixmap m_pictureLook; // the SVG drawn once at the element's size and pixel ratio
+};
+
+} // namespace qx740
