@@ -10,7 +10,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QtCharts/QAreaSeries>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -19,46 +18,133 @@
 
 namespace qx740 {
 
-// The yellow under the curve. The curve runs left to right, so the area under it is filled as
-// one column of pixels after another, from the curve down to the axis' lower end: its top edge
-// lies under the curve's own antialiased outline. A rasterized polygon of a jagged page of
-// readings (antialiased or not) cost more than everything else one reading redraws.
-class ColumnFill : public QGraphicsItem
+// One curve of the chart as the view shows it: the page's points in the chart's pixels, drawn
+// as an antialiased line, and for the area curve closed straight down to the axis' lower end
+// and filled under the line. A reading adds a point at the end of the curve, and then only the
+// stretch from the last point to the new one is drawn again: Qt Charts' own series redraw the
+// whole curve for every point. A new page, axis range or plot area draws it all again.
+//
+// The fill is drawn one column of pixels after another, from the curve down to the lower end,
+// so that its top edge lies under the line's antialiased pixels: a rasterized polygon of a
+// jagged page of readings (antialiased or not) cost more than all else a reading redraws.
+// The line is drawn segment by segment, as Qt Charts draws a solid line, so that whatever part
+// of it is drawn again comes out exactly as drawn whole.
+class TrendCurve : public QGraphicsItem
 {
 public:
-    using QGraphicsItem::QGraphicsItem;
-
-    void setBrush(const QBrush& brush) { m_brush = brush; }
-    // curve: in the chart's coordinates, left to right; base: the y of the lower edge.
-    void set(QList<QPointF> curve, qreal base, const QRectF& clip)
+    TrendCurve(const QPen& pen, const QBrush& fill, QGraphicsItem* parent)
+        : QGraphicsItem(parent), m_pen(pen), m_fill(fill)
     {
-        if (curve == m_curve && base == m_base && clip == m_clip)
+        // Only what the view asks for is drawn.
+        setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+    }
+
+    // The plot area and the y of the axis' lower end, in the chart's coordinates.
+    void setFrame(const QRectF& clip, qreal base)
+    {
+        if (clip == m_clip && base == m_base)
             return;
         prepareGeometryChange();
-        m_curve = std::move(curve);
-        m_base = base;
         m_clip = clip;
-        m_bounds = QRectF();
-        for (const QPointF& p : m_curve)
-            m_bounds |= QRectF(p, QSizeF(1, m_base - p.y())).normalized();
-        m_bounds = m_bounds.intersected(m_clip);
+        m_base = base;
+        update();
     }
-    QRectF boundingRect() const override { return m_bounds; }
+
+    // The curve's points in the chart's coordinates, left to right. Points that stay as they
+    // were are not drawn again.
+    void setPoints(const QList<QPointF>& points)
+    {
+        qsizetype kept = 0;
+        const qsizetype common = std::min(points.size(), m_points.size());
+        while (kept < common && points[kept] == m_points[kept])
+            ++kept;
+        if (kept == points.size() && kept == m_points.size())
+            return;
+        // From the last point kept: its segment onwards, and the closing lines at both ends.
+        const QRectF before = stretch(kept);
+        m_points = points;
+        update((before | stretch(kept)).intersected(boundingRect()));
+    }
+    const QList<QPointF>& points() const { return m_points; }
+
+    QRectF boundingRect() const override
+    {
+        return m_clip.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override
     {
-        if (m_curve.size() < 2)
+        if (m_points.isEmpty())
             return;
-        const QRectF visible =
-            option->exposedRect.isEmpty() ? m_bounds : option->exposedRect.intersected(m_bounds);
-        const int left = int(std::ceil(std::max(m_curve.constFirst().x(), visible.left())));
-        const int right = int(std::floor(std::min(m_curve.constLast().x(), visible.right())));
+        const QRectF exposed = option->exposedRect.isEmpty() ? boundingRect() : option->exposedRect;
+        painter->save();
+        painter->setClipRect(m_clip.adjusted(-kClipOut, -kClipOut, kClipOut, kClipOut));
+        if (closed() && m_points.size() >= 2)
+            paintFill(painter, exposed);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(m_pen);
+        painter->setBrush(Qt::NoBrush);
+        // Every segment that may ink a pixel of the exposed part, and no more.
+        const qreal left = exposed.left() - kMargin, right = exposed.right() + kMargin;
+        auto first = std::lower_bound(m_points.cbegin(), m_points.cend(), left,
+                                      [](const QPointF& p, qreal x) { return p.x() < x; });
+        if (first != m_points.cbegin())
+            --first;
+        for (auto p = first; p + 1 != m_points.cend() && p->x() <= right; ++p)
+            painter->drawLine(p[0], p[1]);
+        if (closed()) {
+            const QPointF a = m_points.constFirst(), b = m_points.constLast();
+            painter->drawLine(b, QPointF(b.x(), m_base));
+            painter->drawLine(QPointF(b.x(), m_base), QPointF(a.x(), m_base));
+            painter->drawLine(QPointF(a.x(), m_base), a);
+        }
+        painter->restore();
+    }
+
+private:
+    // An antialiased line of width 1 inks at most this far from its geometry.
+    static constexpr qreal kMargin = 2;
+    // Lines along the plot area's edges keep both halves of their width.
+    static constexpr qreal kClipOut = 0.5;
+
+    bool closed() const { return m_fill.style() != Qt::NoBrush; }
+
+    // The part of the picture that the points from index from - 1 on make.
+    QRectF stretch(qsizetype from) const
+    {
+        if (m_points.isEmpty())
+            return QRectF();
+        const qsizetype i = std::max<qsizetype>(from - 1, 0);
+        qreal top = m_points[i].y(), bottom = top;
+        for (qsizetype k = i; k < m_points.size(); ++k) {
+            top = std::min(top, m_points[k].y());
+            bottom = std::max(bottom, m_points[k].y());
+        }
+        qreal left = m_points[i].x();
+        if (closed()) {
+            bottom = std::max(bottom, m_base);
+            // The lower line runs from the first point; it changes only with a new first point.
+            if (from == 0)
+                left = std::min(left, m_points.constFirst().x());
+        }
+        return QRectF(QPointF(left, top), QPointF(m_points.constLast().x(), bottom))
+            .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    }
+
+    void paintFill(QPainter* painter, const QRectF& exposed)
+    {
+        const int left = int(std::ceil(std::max(m_points.constFirst().x(), exposed.left())));
+        const int right = int(std::floor(std::min(m_points.constLast().x(), exposed.right())));
         const int bottom = int(std::lround(std::min(m_base, m_clip.bottom())));
         m_columns.clear();
-        qsizetype segment = 0;
+        auto segment = std::lower_bound(m_points.cbegin(), m_points.cend(), qreal(left),
+                                        [](const QPointF& p, qreal x) { return p.x() < x; });
+        if (segment != m_points.cbegin())
+            --segment;
         for (int x = left; x <= right; ++x) {
-            while (segment + 2 < m_curve.size() && m_curve[segment + 1].x() < x)
+            while (segment + 2 < m_points.cend() && segment[1].x() < x)
                 ++segment;
-            const QPointF a = m_curve[segment], b = m_curve[segment + 1];
+            const QPointF a = segment[0], b = segment[1];
             const qreal t = b.x() > a.x() ? std::clamp((x - a.x()) / (b.x() - a.x()), 0.0, 1.0) : 0;
             const int top = int(std::lround(std::max(a.y() + t * (b.y() - a.y()), m_clip.top())));
             if (bottom <= top)
@@ -70,19 +156,17 @@ public:
             else
                 m_columns.append(QRect(x, top, 1, bottom - top));
         }
-        painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(m_brush);
+        painter->setBrush(m_fill);
         painter->drawRects(m_columns);
-        painter->restore();
     }
 
-private:
-    QList<QPointF> m_curve;
+    QPen m_pen;
+    QBrush m_fill;
+    QList<QPointF> m_points;
+    QRectF m_clip;
     qreal m_base = 0;
-    QRectF m_clip, m_bounds;
-    QBrush m_brush;
     QList<QRect> m_columns; // reused from paint to paint
 };
 
@@ -90,8 +174,8 @@ namespace {
 constexpr int kLeftWallSize = 11;
 constexpr int kFontPixels = 11;
 
-// Under the curve's series and above the grid and axes, as the area series itself lies.
-constexpr qreal kFillZ = 3.5;
+// Above the grid and the axes, under the limit lines, which Qt Charts puts at 4.
+constexpr qreal kCurveZ = 3.9;
 
 QFont arial(int px)
 {
@@ -131,25 +215,14 @@ TrendChart::TrendChart(QGraphicsItem* parent) : QChart(parent)
     setPlotAreaBackgroundBrush(Qt::white);
     setPlotAreaBackgroundVisible(true);
 
-    m_upper = new QLineSeries(this);
-    m_lower = new QLineSeries(this);
-    // Filled from the axis' lower end up to the curve, whatever the range of the readings.
-    m_area = new QAreaSeries(m_upper, m_lower);
-    m_area->setName(QStringLiteral("Series2"));
-    m_area->setBrush(Qt::NoBrush);
-    m_fill = new ColumnFill(this);
-    m_fill->setBrush(QColor(255, 255, 128));
-    m_fill->setZValue(kFillZ);
-    // Only what the view asks for is filled.
-    m_fill->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
-    m_area->setPen(QPen(QColor(0, 128, 255), 1));
-    m_area->setPointsVisible(false);
-    m_line = new QLineSeries;
-    m_line->setName(QStringLiteral("Series1"));
-    m_line->setPen(QPen(QColor(128, 255, 0), 1));
-    m_line->setPointsVisible(false);
-    addSeries(m_area);
-    addSeries(m_line);
+    // Series 0 is filled from the axis' lower end up to the curve, whatever the range of the
+    // readings; series 1 is a line.
+    m_curves[0] = new TrendCurve(QPen(QColor(0, 128, 255), 1), QColor(255, 255, 128), this);
+    m_curves[1] = new TrendCurve(QPen(QColor(128, 255, 0), 1), Qt::NoBrush, this);
+    for (TrendCurve* curve : m_curves) {
+        curve->setZValue(kCurveZ);
+        curve->hide();
+    }
     // Beyond either line a reading fails: drawn in the colour of a failed judgement.
     for (QLineSeries** limit : {&m_highLine, &m_lowLine}) {
         *limit = new QLineSeries;
@@ -267,15 +340,6 @@ void TrendChart::applyValueAxis(const ValueAxisRange& axis)
 void TrendChart::syncLimitLines()
 {
     const double lo = m_points.bottomMinimum(), hi = m_points.bottomMaximum();
-    // The area's lower edge runs along the bottom of the axis under the plotted points only:
-    // the area closes each end of the curve straight down to it.
-    const ChartPoints::Span span = m_points.readingSpan(0);
-    QList<QPointF> lower;
-    if (span.count > 0)
-        lower = {QPointF(span.first, m_axis.minimum),
-                 QPointF(span.first + span.count - 1, m_axis.minimum)};
-    if (m_lower->points() != lower)
-        m_lower->replace(lower);
     const std::optional<double> limits[] = {m_session ? m_session->highLimit() : std::nullopt,
                                             m_session ? m_session->lowLimit() : std::nullopt};
     QLineSeries* lines[] = {m_highLine, m_lowLine};
@@ -292,9 +356,20 @@ void TrendChart::syncLimitLines()
     }
 }
 
-QLineSeries* TrendChart::qtSeries(int series) const
+bool TrendChart::isCurveShown(int series) const
 {
-    return series == 0 ? m_upper : m_line;
+    return m_curves[series]->isVisible();
+}
+
+QPointF TrendChart::position(const QPointF& value) const
+{
+    // As Qt Charts maps a series' points, so that the curves meet the axes' ticks and lines.
+    const QRectF plot = plotArea();
+    const double minX = m_axisX->min(), maxX = m_axisX->max();
+    const double minY = m_axisY->min(), maxY = m_axisY->max();
+    const qreal x = (value.x() - minX) * (plot.width() / (maxX - minX));
+    const qreal y = (value.y() - minY) * -(plot.height() / (maxY - minY)) + plot.height();
+    return plot.topLeft() + QPointF(x, y);
 }
 
 void TrendChart::setBottomTicks()
@@ -321,42 +396,38 @@ void TrendChart::syncSeries()
         }
     }
     for (int s = 0; s < m_points.seriesCount(); ++s) {
-        QAbstractSeries* shown = s == 0 ? static_cast<QAbstractSeries*>(m_area) : m_line;
-        if (shown->isVisible() != m_points.isSeriesActive(s))
-            shown->setVisible(m_points.isSeriesActive(s));
-        QLineSeries* q = qtSeries(s);
         // The placeholder at X = 0 is no reading: drawn, it would pull the curve down to 0,
         // off the fitted axis.
         const ChartPoints::Span span =
             m_points.isSeriesActive(s) ? m_points.readingSpan(s) : ChartPoints::Span{};
-        m_page.resize(span.count);
+        QList<QPointF>& page = m_pages[std::size_t(s)];
+        page.resize(span.count);
         // An overload (no value) stands at the top of the axis, where it reads as off-scale.
         for (int i = 0; i < span.count; ++i) {
             const double y = m_points.value(span.first + i);
-            m_page[i] = QPointF(span.first + i, std::isnan(y) ? m_axis.maximum : y);
+            page[i] = QPointF(span.first + i, std::isnan(y) ? m_axis.maximum : y);
         }
-        if (q->count() != 0 || span.count != 0)
-            q->replace(m_page);
     }
     syncLimitLines();
-    syncFill();
+    placeCurves();
 }
 
-void TrendChart::syncFill()
+void TrendChart::placeCurves()
 {
-    // The area series' own shape: the curve, closed straight down to the axis' lower end.
-    QList<QPointF> curve;
-    qreal base = 0;
-    const QList<QPointF> lower = m_lower->points();
-    if (m_area->isVisible() && !lower.isEmpty()) {
-        const QList<QPointF> upper = m_upper->points();
-        curve.reserve(upper.size());
-        for (const QPointF& p : upper)
-            curve << mapToPosition(p, m_area);
-        base = mapToPosition(lower.constFirst(), m_area).y();
+    const QRectF plot = plotArea();
+    // The area closes each end of its curve straight down to the axis' lower end.
+    const qreal base = position(QPointF(0, m_axis.minimum)).y();
+    for (int s = 0; s < m_points.seriesCount(); ++s) {
+        TrendCurve* curve = m_curves[s];
+        const QList<QPointF>& page = m_pages[std::size_t(s)];
+        if (curve->isVisible() != m_points.isSeriesActive(s))
+            curve->setVisible(m_points.isSeriesActive(s));
+        m_mapped.resize(page.size());
+        for (qsizetype i = 0; i < page.size(); ++i)
+            m_mapped[i] = position(page[i]);
+        curve->setFrame(plot, base);
+        curve->setPoints(m_mapped);
     }
-    m_fill->setVisible(curve.size() >= 2);
-    m_fill->set(std::move(curve), base, plotArea());
 }
 
 void TrendChart::fitTitleRoom()
@@ -379,8 +450,8 @@ void TrendChart::placeDecorations()
         layout()->getContentsMargins(&inset, &unused, &unused, &unused);
     const QRectF text = m_valueTitle->boundingRect();
     m_valueTitle->setPos(inset + 3, plot.center().y() - text.height() / 2);
-    if (m_fill)
-        syncFill();
+    if (m_curves[0])
+        placeCurves();
 }
 
 void TrendChart::drawTo(QPainter& painter, const QRectF& target)

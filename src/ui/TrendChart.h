@@ -6,7 +6,8 @@
 #include <QPointF>
 #include <QtCharts/QChart>
 
-class QAreaSeries;
+#include <array>
+
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
@@ -15,14 +16,15 @@ class QValueAxis;
 
 namespace qx740 {
 
-class ColumnFill;
 class MeterSession;
+class TrendCurve;
 
 // The trend chart as it is drawn: the area curve (series 0) and the line curve (series 1) over
-// one shared list of points, with the paged bottom axis and the value axis. The Qt series hold
+// one shared list of points, with the paged bottom axis and the value axis. The curves hold
 // only the points of the window on screen, and only while their curve is the active one, so
-// adding a point and drawing cost the same at any number of points. It draws without a
-// widget, so the window and the command-line tool make the same picture.
+// adding a point and drawing cost the same at any number of points; a new point redraws only
+// the stretch it adds. It draws without a widget, so the window and the command-line tool make
+// the same picture.
 class TrendChart : public QChart, public ChartSurface
 {
     Q_OBJECT
@@ -54,14 +56,18 @@ public:
     // The session's limits, unit or axis choice changed: sync again.
     void valueAxisChanged() { changed(); }
 
-    // Brings the Qt series and the bottom axis up to date with the points and the window.
+    // Brings the curves and the bottom axis up to date with the points and the window.
     // After a change it runs by itself once the event loop turns; drawing runs it first.
     void syncSeries();
 
     const ChartPoints& points() const { return m_points; }
-    // The Qt series that draws series index: the area's upper line for 0, the line for 1.
-    QLineSeries* qtSeries(int series) const;
-    QAreaSeries* areaSeries() const { return m_area; }
+    // The readings the curve of series draws (record number, value): the page on screen while
+    // the series is the active one, none otherwise.
+    const QList<QPointF>& page(int series) const { return m_pages[std::size_t(series)]; }
+    // Whether the curve of series is drawn.
+    bool isCurveShown(int series) const;
+    // Where a value (record number, reading) lies in the chart's coordinates.
+    QPointF position(const QPointF& value) const;
     QValueAxis* bottomAxis() const { return m_axisX; }
     QValueAxis* valueAxis() const { return m_axisY; }
 
@@ -75,21 +81,19 @@ private:
     void applyValueAxis(const ValueAxisRange& axis);
     void fitTitleRoom();
     void syncLimitLines();
-    void syncFill();
+    void placeCurves();
 
     ChartPoints m_points;
     bool m_syncQueued = false;
-    QList<QPointF> m_page; // reused, so a sync allocates nothing once the page size is reached
+    // Reused, so a sync allocates nothing once the page size is reached.
+    std::array<QList<QPointF>, ChartPoints::kSeriesCount> m_pages;
+    QList<QPointF> m_mapped;
 
-    QLineSeries* m_upper = nullptr;
-    QAreaSeries* m_area = nullptr; // draws the curve's outline; m_fill fills under it
-    ColumnFill* m_fill = nullptr;
-    QLineSeries* m_line = nullptr;
+    std::array<TrendCurve*, ChartPoints::kSeriesCount> m_curves{};
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
     QGraphicsRectItem* m_leftWall = nullptr;
     QGraphicsSimpleTextItem* m_valueTitle = nullptr;
-    QLineSeries* m_lower = nullptr;    // the area's lower edge: the axis' lower end
     QLineSeries* m_highLine = nullptr; // the limits, as horizontal lines
     QLineSeries* m_lowLine = nullptr;
     const MeterSession* m_session = nullptr;

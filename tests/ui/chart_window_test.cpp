@@ -1,5 +1,5 @@
-// The trend chart in the window, offscreen: what the Qt series hold, the toolbar and Graphic
-// menu, the page-size edit, the picture and the enlarged layout.
+// The trend chart in the window, offscreen: what the curves hold and draw, the toolbar and
+// Graphic menu, the page-size edit, the picture and the enlarged layout.
 #include "ChartPicture.h"
 #include "Frames.h"
 #include "TFCOMM.h"
@@ -13,13 +13,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QtCharts/QAreaSeries>
+#include <QWindow>
 #include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ namespace {
 // Logs readings through the session as the decoder does; count main digits, no point.
 void logReadings(TFCOMM& w, int count, int value)
 {
-    char digits[8];
+    char digits[12];
     std::snprintf(digits, sizeof digits, "%4d", value);
     const QByteArray frame = readingFrame(digits, 0, "25");
     w.session().policy().setRepeat(true);
@@ -92,7 +92,7 @@ QStringList withDialogs(const QString& file, const std::function<void()>& fn)
     return messages;
 }
 
-TEST(ChartWindow, QtSeriesHoldOnlyThePageOfTheActiveCurve)
+TEST(ChartWindow, CurvesHoldOnlyThePageOfTheActiveCurve)
 {
     TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
     TrendChart& chart = w.trendChart();
@@ -103,26 +103,26 @@ TEST(ChartWindow, QtSeriesHoldOnlyThePageOfTheActiveCurve)
     EXPECT_EQ(pageShown(w), QStringLiteral("3"));
     EXPECT_EQ(chart.bottomAxis()->min(), 201);
     EXPECT_EQ(chart.bottomAxis()->max(), 300);
-    QLineSeries* area = chart.qtSeries(0);
-    ASSERT_EQ(area->count(), 50);
-    EXPECT_EQ(area->at(0), QPointF(201, 2000));
-    EXPECT_EQ(chart.qtSeries(1)->count(), 0); // the line curve is not shown
-    EXPECT_TRUE(chart.areaSeries()->isVisible());
-    EXPECT_FALSE(chart.qtSeries(1)->isVisible());
+    const QList<QPointF>& area = chart.page(0);
+    ASSERT_EQ(area.size(), 50);
+    EXPECT_EQ(area.at(0), QPointF(201, 2000));
+    EXPECT_EQ(chart.page(1).size(), 0); // the line curve is not shown
+    EXPECT_TRUE(chart.isCurveShown(0));
+    EXPECT_FALSE(chart.isCurveShown(1));
 
     // Unchecking Fill shows the line curve with the same page; the menu follows the box.
     w.findChild<QCheckBox*>(QStringLiteral("BtFill"))->click();
     QApplication::processEvents();
     EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("Fill"))->isChecked());
-    EXPECT_FALSE(chart.areaSeries()->isVisible());
-    EXPECT_TRUE(chart.qtSeries(1)->isVisible());
-    EXPECT_EQ(chart.qtSeries(1)->count(), 50);
-    EXPECT_EQ(area->count(), 0);
+    EXPECT_FALSE(chart.isCurveShown(0));
+    EXPECT_TRUE(chart.isCurveShown(1));
+    EXPECT_EQ(chart.page(1).size(), 50);
+    EXPECT_EQ(area.size(), 0);
     w.findChild<QAction*>(QStringLiteral("Fill"))->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("BtFill"))->isChecked());
-    EXPECT_TRUE(chart.areaSeries()->isVisible());
-    EXPECT_EQ(area->count(), 50);
+    EXPECT_TRUE(chart.isCurveShown(0));
+    EXPECT_EQ(area.size(), 50);
 
     // Graphic > New on page 3: both curves back to their placeholder, and the chart on page
     // 1, following the readings to come.
@@ -130,9 +130,38 @@ TEST(ChartWindow, QtSeriesHoldOnlyThePageOfTheActiveCurve)
     QApplication::processEvents();
     EXPECT_EQ(chart.pointCount(0), 1);
     EXPECT_EQ(chart.pointCount(1), 1);
-    EXPECT_EQ(area->count(), 0);
+    EXPECT_EQ(area.size(), 0);
     EXPECT_EQ(chart.bottomAxis()->min(), 1);
     EXPECT_EQ(pageShown(w), QStringLiteral("1"));
+}
+
+// A reading redraws only the stretch of the curve it adds: what is on the screen must be what
+// drawing the whole chart again gives, reading after reading, as the value axis widens, as a
+// new page begins, and for the line curve too.
+TEST(ChartWindow, CurveDrawnPointByPointLooksAsDrawnWhole)
+{
+    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
+    w.show();
+    QApplication::processEvents();
+    auto* view = w.findChild<QChartView*>(QStringLiteral("Chtshow"));
+    const QPoint viewAt = view->mapTo(&w, QPoint(0, 0));
+    QScreen* screen = w.windowHandle()->screen();
+    auto onScreen = [&] {
+        return screen->grabWindow(w.winId(), viewAt.x(), viewAt.y(), view->width(), view->height())
+            .toImage();
+    };
+    for (int i = 0; i < 130; ++i) {
+        if (i == 115) // the line curve from here on
+            w.findChild<QCheckBox*>(QStringLiteral("BtFill"))->click();
+        // Steps up and down of different sizes; the range grows over the first readings.
+        logReadings(w, 1, 1000 + (i * 379) % (40 + 20 * std::min(i, 30)));
+        // The chart syncs, lays out again when the axis' title changes, then draws.
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+        const QImage shown = onScreen();
+        view->viewport()->repaint();
+        ASSERT_EQ(shown, onScreen()) << "after reading " << i + 1;
+    }
 }
 
 TEST(ChartWindow, ButtonsAndMenuBrowseAndThePageDisplayFollows)
@@ -169,7 +198,7 @@ TEST(ChartWindow, ButtonsAndMenuBrowseAndThePageDisplayFollows)
         EXPECT_EQ(pageShown(w), QLatin1String(st.page));
         EXPECT_EQ(chart.bottomAxis()->min(), st.windowMinimum);
         EXPECT_EQ(w.session().chartControl().Browsing(), st.browsing);
-        EXPECT_EQ(chart.qtSeries(0)->at(0).x(), st.windowMinimum);
+        EXPECT_EQ(chart.page(0).at(0).x(), st.windowMinimum);
     }
 
     // While browsing, new readings are counted but the window stays.
@@ -239,7 +268,7 @@ QRgb colourAt(TrendChart& chart, const QImage& picture, double y)
 {
     const ChartPoints::Span span = chart.points().windowSpan(0);
     const double middle = span.first + (span.count - 1) / 2.0;
-    const QPointF at = chart.mapToPosition(QPointF(middle, y), chart.areaSeries());
+    const QPointF at = chart.position(QPointF(middle, y));
     return picture.pixel(at.toPoint());
 }
 
