@@ -27,7 +27,21 @@ void LinkPicture::setLit(bool lit)
 
 void LinkPicture::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap& look = m_looks[m_lit ? 1 : 0];
+    if (look.isNull() || look.devicePixelRatio() != ratio) {
+        look = QPixmap(QSize(kWidth, kHeight) * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter into(&look);
+        draw(into, m_lit);
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, look);
+}
+
+void LinkPicture::draw(QPainter& p, bool lit) const
+{
     p.setRenderHint(QPainter::Antialiasing);
 
     // The cable first, so that both ends tuck under the cases.
@@ -41,7 +55,7 @@ void LinkPicture::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(0.5, 1.5, 15.0, 12.0), 1.5, 1.5);
     p.drawRect(QRectF(6.0, 13.5, 4.0, 1.5));
     p.drawRect(QRectF(3.5, 15.0, 9.0, 1.5));
-    p.setBrush(m_lit ? kPcScreenLit : kScreenDark);
+    p.setBrush(lit ? kPcScreenLit : kScreenDark);
     p.drawRect(QRectF(2.5, 3.5, 11.0, 8.0));
 
     // The handheld meter: a tall case with a small display and a dial below it.
@@ -49,7 +63,7 @@ void LinkPicture::paintEvent(QPaintEvent*)
     p.setPen(QPen(kCase, 1.0));
     p.drawRoundedRect(QRectF(15.5, 5.5, 8.5, 14.0), 2.0, 2.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(m_lit ? kMeterScreenLit : kScreenDark);
+    p.setBrush(lit ? kMeterScreenLit : kScreenDark);
     p.drawRect(QRectF(17.0, 7.5, 5.5, 4.0));
     p.setBrush(kCase);
     p.drawEllipse(QPointF(19.75, 15.5), 1.6, 1.6);

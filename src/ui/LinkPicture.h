@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 namespace qx740 {
 
@@ -25,7 +28,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void draw(QPainter& p, bool lit) const;
+
     bool m_lit;
+    // The screens go lit and dark with the frames: each look is drawn once and then copied.
+    QPixmap m_looks[2];
 };
 
 } // namespace qx740
