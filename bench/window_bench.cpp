@@ -7,7 +7,9 @@
 // read and shown as it comes) and as fast as the line takes them (reads return many frames).
 // The frames come from a child process, so only the program's own work is counted.
 // QX740_PAINT_COSTS=1 also prints, per widget, the CPU its paint events took a reading: where a
-// reading's cost goes, element by element.
+// reading's cost goes, element by element; and the CPU of the events around them: the window's
+// repaint with its flush to the display, the timers (the port's poll, decoding, the models)
+// and queued calls (the chart's sync).
 #include "Frames.h"
 #include "PortMenu.h"
 #include "TFCOMM.h"
@@ -53,6 +55,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (m_on && m_depth == 0 && outerKind(event)) {
+            // Only the outermost: a repaint sends the paint events, a timer may send others.
+            const char* kind = outerKind(event);
+            ++m_depth;
+            const double before = threadCpuNs();
+            const bool done = QApplication::notify(receiver, event);
+            m_outerNs[kind] += threadCpuNs() - before;
+            --m_depth;
+            return done;
+        }
         if (!m_on || event->type() != QEvent::Paint)
             return QApplication::notify(receiver, event);
         const double before = threadCpuNs();
@@ -69,6 +81,7 @@ public:
     void start()
     {
         m_ns.clear();
+        m_outerNs.clear();
         m_on = qEnvironmentVariableIsSet("QX740_PAINT_COSTS");
     }
     void report(int readings)
@@ -86,11 +99,29 @@ public:
         for (const auto& [us, name] : byCost)
             if (us >= 5)
                 std::fprintf(stderr, "  %6.0f us  %s\n", us, qPrintable(name));
+        for (const auto& [kind, ns] : m_outerNs)
+            std::fprintf(stderr, "%s: %.0f us a reading\n", kind, ns / 1e3 / readings);
     }
 
 private:
+    static const char* outerKind(const QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::UpdateRequest:
+            return "repaint and flush (with the paint events)";
+        case QEvent::Timer:
+            return "timers (the port's poll, decoding, the models)";
+        case QEvent::MetaCall:
+            return "queued calls (the chart's sync)";
+        default:
+            return nullptr;
+        }
+    }
+
     bool m_on = false;
+    int m_depth = 0;
     std::map<QString, double> m_ns;
+    std::map<const char*, double> m_outerNs;
 };
 
 PaintCostApp* paintCosts()
