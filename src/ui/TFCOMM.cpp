@@ -1,5 +1,6 @@
 #include "TFCOMM.h"
 
+#include "DeferredHidController.h"
 #include "HidapiController.h"
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
@@ -31,7 +32,7 @@ namespace qx740 {
 
 TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* parent,
                std::unique_ptr<HidController> hid)
-    : QMainWindow(parent), m_hid(std::move(hid))
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FCOMM"));
     m_trendChart = new TrendChart; // the chart view takes it over
@@ -44,8 +45,11 @@ TFCOMM::TFCOMM(const ModelFlags& flags, const QString& decimalPoint, QWidget* pa
     };
     m_autosave = std::make_unique<AutosaveWriter>();
     m_session->addLogObserver(m_autosave.get());
-    if (!m_hid)
-        m_hid = std::make_unique<HidapiController>();
+    if (hid)
+        m_hid = std::make_unique<DeferredHidController>(std::move(hid));
+    else
+        m_hid = std::make_unique<DeferredHidController>(
+            [] { return std::make_unique<HidapiController>(); });
     m_usb = std::make_unique<UsbLink>(*m_session, *m_hid);
     connect(m_session.get(), &MeterSession::usbSilence, m_usb.get(), &UsbLink::usbSilence);
 

@@ -29,6 +29,7 @@ class QChartView;
 namespace qx740 {
 
 class AutosaveWriter;
+class DeferredHidController;
 class ByteSource;
 class LogFileJob;
 class LcdPanelWidget;
@@ -60,7 +61,8 @@ public:
     MeterSession& session() { return *m_session; }
     PortChoice& portChoice() { return m_portChoice; }
     ByteSource& port() { return *m_port; }
-    UsbLink& usbLink() { return *m_usb; }
+    // The USB link, its device list made first if the window has not made it yet.
+    UsbLink& usbLink();
 
     // Menu and button handlers, named after the control and its event.
     void BTCon1Click();
@@ -119,6 +121,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenu();
@@ -127,6 +130,8 @@ private:
     void buildChartArea(QWidget* area);
     // The USB link behind "USB Connect", its toggle group and Connect > "USB devices...".
     void buildUsb(QPushButton* usbCon, QMenu* connectMenu);
+    // Lists the HID devices once the window's first frame is on the screen.
+    void listUsbAfterFirstFrame();
     void buildMqtt(QWidget* area, QMenu* connectMenu);
     void showMqttStatus();
     // The LCD panel's accessible name: the reading in words.
@@ -156,7 +161,10 @@ private:
     // The program's own serial component "CComm1": bound to the 411 assembler, never opened.
     // Declared after the session, so destroyed while its handler's session still exists.
     std::unique_ptr<TCComm> m_cComm1;
-    std::unique_ptr<HidController> m_hid;
+    // Reached after the first frame (or when the user first needs it): listing the HID devices
+    // walks udev's view of the machine, and nothing on the first frame shows the list.
+    std::unique_ptr<DeferredHidController> m_hid;
+    bool m_usbListQueued = false;
     std::unique_ptr<UsbLink> m_usb;
     PortChoice m_portChoice;
     bool m_connected = false;

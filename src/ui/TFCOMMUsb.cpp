@@ -2,15 +2,48 @@
 // "COM Connect", the link's notices and the "USB devices..." dialog.
 #include "TFCOMM.h"
 
+#include "DeferredHidController.h"
 #include "UsbDevicesDialog.h"
 #include "link/UsbLink.h"
 #include "shell/Texts.h"
 
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace qx740 {
+
+namespace {
+
+// Runs a call once the window it watches has been exposed and drawn: the expose paints the
+// window before it returns, so a call queued from it comes after the first frame.
+class AfterFirstExpose : public QObject
+{
+public:
+    AfterFirstExpose(QWindow* window, std::function<void()> call)
+        : QObject(window), m_call(std::move(call))
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::move(m_call));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_call;
+};
+
+} // namespace
 
 void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
 {
@@ -25,8 +58,12 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
             m_comCon->setChecked(down);
         }
     });
-    connect(usbCon, &QPushButton::toggled, this,
-            [this](bool down) { m_usb->toggles().setDown(Toggle::USBCon, down); });
+    // The device list is made before the toggle moves: made afterwards, it would find "USB
+    // Connect" down and configure the cable a second time.
+    connect(usbCon, &QPushButton::toggled, this, [this](bool down) {
+        m_hid->start();
+        m_usb->toggles().setDown(Toggle::USBCon, down);
+    });
     connect(m_comCon, &QPushButton::toggled, this,
             [this](bool down) { m_usb->toggles().setDown(Toggle::COMCon, down); });
     connect(usbCon, &QPushButton::clicked, this, [this] { m_usb->USBConClick(); });
@@ -48,6 +85,7 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
     QAction* devices = connectMenu->addAction(tr("&USB devices..."));
     devices->setObjectName(QStringLiteral("UsbDevices"));
     connect(devices, &QAction::triggered, this, [this] {
+        m_hid->start();
         auto* dialog = findChild<UsbDevicesDialog*>();
         if (!dialog)
             dialog = new UsbDevicesDialog(*m_usb, this);
@@ -55,6 +93,29 @@ void TFCOMM::buildUsb(QPushButton* usbCon, QMenu* connectMenu)
         dialog->raise();
         dialog->activateWindow();
     });
+}
+
+void TFCOMM::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_usbListQueued && !m_hid->started() && windowHandle()) {
+        m_usbListQueued = true;
+        listUsbAfterFirstFrame();
+    }
+}
+
+void TFCOMM::listUsbAfterFirstFrame()
+{
+    new AfterFirstExpose(windowHandle(), [hid = QPointer<DeferredHidController>(m_hid.get())] {
+        if (hid)
+            hid->start();
+    });
+}
+
+UsbLink& TFCOMM::usbLink()
+{
+    m_hid->start();
+    return *m_usb;
 }
 
 bool TFCOMM::usbConnected() const

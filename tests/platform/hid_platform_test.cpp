@@ -1,9 +1,13 @@
 // The hidapi and udev adapter on this machine's real bus. No HID device can be made here, so
 // the bus is normally empty; what can be checked is that enumeration agrees with the device
 // nodes present, that the udev monitor listens, and how failures to open are told apart.
+#include "DeferredHidController.h"
 #include "HidReportReader.h"
 #include "HidapiController.h"
 #include "HidapiDevice.h"
+
+#include "UsbReports.h"
+#include "link/ScriptedHidBus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -245,3 +249,61 @@ TEST(HidReportReader, ReadErrorIsReportedOnceAndEndsTheReader)
 }
 
 } // namespace
+
+// Until it is started the deferred bus is not made, lists nothing and passes no plug event on;
+// started, it announces one device change (so the list is made then) and is the real bus.
+TEST(DeferredHidController, ReachesTheBusOnlyWhenStarted)
+{
+    int made = 0;
+    ScriptedHidBus* bus = nullptr;
+    DeferredHidController deferred([&]() {
+        ++made;
+        auto owned = std::make_unique<ScriptedHidBus>();
+        owned->addPresent(test::cableInfo());
+        bus = owned.get();
+        return owned;
+    });
+    int changes = 0;
+    QStringList events;
+    QObject::connect(&deferred, &HidController::deviceChange, [&] { ++changes; });
+    QObject::connect(&deferred, &HidController::arrival,
+                     [&](const HidDeviceInfo& d) { events << QStringLiteral("+") + d.path; });
+    QObject::connect(&deferred, &HidController::removal,
+                     [&](const HidDeviceInfo& d) { events << QStringLiteral("-") + d.path; });
+    EXPECT_TRUE(deferred.enumerate().empty());
+    EXPECT_EQ(made, 0);
+
+    deferred.start();
+    deferred.start();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(changes, 1);
+    {
+        const auto devices = deferred.enumerate();
+        ASSERT_EQ(devices.size(), 1U);
+        EXPECT_EQ(devices[0]->info().path, test::cableInfo().path);
+    }
+
+    bus->plug(test::mouseInfo());
+    bus->unplug(test::cableInfo().path);
+    EXPECT_EQ(events, QStringList({QStringLiteral("+") + test::mouseInfo().path,
+                                   QStringLiteral("-") + test::cableInfo().path}));
+    EXPECT_EQ(changes, 3);
+}
+
+// A bus made beforehand (the scripted one a test hands the window) stays silent until started.
+TEST(DeferredHidController, AGivenBusIsHeardFromOnlyOnceStarted)
+{
+    auto owned = std::make_unique<ScriptedHidBus>();
+    ScriptedHidBus* bus = owned.get();
+    DeferredHidController deferred(std::move(owned));
+    int changes = 0;
+    QObject::connect(&deferred, &HidController::deviceChange, [&] { ++changes; });
+    bus->plug(test::cableInfo());
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(deferred.enumerate().empty());
+    EXPECT_EQ(bus->checkedOut(), 0);
+
+    deferred.start();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(deferred.enumerate().size(), 1U);
+}

@@ -89,7 +89,51 @@ QByteArray reportLines(const QList<QByteArray>& reports)
     return text;
 }
 
+// A scripted bus that counts how often the device list is made.
+struct CountingBus : ScriptedHidBus
+{
+    std::vector<std::unique_ptr<HidDevice>> enumerate() override
+    {
+        ++enumerations;
+        return ScriptedHidBus::enumerate();
+    }
+    int enumerations = 0;
+};
+
 } // namespace
+
+// Listing the HID devices walks the machine's udev database, and the first frame shows nothing
+// of the list: the window lists them right after that frame, and at once when the user needs
+// the cable before then, configuring it once.
+TEST(UsbWindow, DevicesAreListedAfterTheFirstFrameOrWhenFirstNeeded)
+{
+    auto makeBus = [](CountingBus*& bus) {
+        auto owned = std::make_unique<CountingBus>();
+        owned->addPresent(cableInfo());
+        bus = owned.get();
+        return owned;
+    };
+    {
+        CountingBus* bus = nullptr;
+        TFCOMM window(ModelFlags::thisBuild(), QStringLiteral("."), nullptr, makeBus(bus));
+        EXPECT_EQ(bus->enumerations, 0);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([bus] { return bus->enumerations == 1; }, 3000));
+        QTest::qWait(20);
+        EXPECT_EQ(bus->enumerations, 1);
+    }
+    {
+        CountingBus* bus = nullptr;
+        TFCOMM window(ModelFlags::thisBuild(), QStringLiteral("."), nullptr, makeBus(bus));
+        auto* usbCon = window.findChild<QPushButton*>(QStringLiteral("USBCon"));
+        usbCon->click(); // before any frame
+        EXPECT_TRUE(usbCon->isChecked());
+        EXPECT_TRUE(bus->isAttached(cableInfo().path));
+        EXPECT_EQ(bus->featureReports(cableInfo().path).size(), 1);
+        EXPECT_EQ(window.usbLink().history().size(), 1);
+    }
+}
 
 TEST(UsbWindow, UsbConnectJoinsTheToggleGroupAndFeedsTheLog)
 {
@@ -167,6 +211,8 @@ TEST(UsbWindow, DevicesDialogShowsTheListTheCableAndTheEvents)
 {
     UsbWindow w;
     w.window->show();
+    // Plug events are logged from the moment the devices are listed, just after the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.bus->checkedOut() > 0; }, 3000));
     w.bus->plug(
         {QString(), QStringLiteral("K-0042"), 0x0A1B, 0x00C3, QStringLiteral("/dev/hidraw5")});
     w.button("USBCon")->click();
