@@ -9,7 +9,8 @@
 // QX740_PAINT_COSTS=1 also prints, per widget, the CPU its paint events took a reading: where a
 // reading's cost goes, element by element; and the CPU of the events around them: the window's
 // repaint with its flush to the display, the timers (the port's poll, decoding, the models)
-// and queued calls (the chart's sync).
+// and queued calls (the chart's sync and its scene's item updates), the last two also by the
+// object they went to.
 #include "Frames.h"
 #include "PortMenu.h"
 #include "TFCOMM.h"
@@ -59,9 +60,24 @@ public:
             // Only the outermost: a repaint sends the paint events, a timer may send others.
             const char* kind = outerKind(event);
             ++m_depth;
+            m_nestedRepaintNs = 0;
             const double before = threadCpuNs();
             const bool done = QApplication::notify(receiver, event);
-            m_outerNs[kind] += threadCpuNs() - before;
+            // A repaint that a call makes at once (the chart's scene repaints the window as
+            // soon as it has processed its items) is counted as a repaint, not as the call.
+            const double spent = threadCpuNs() - before - m_nestedRepaintNs;
+            m_outerNs[kind] += spent;
+            m_outerNs[outerKind(QEvent::UpdateRequest)] += m_nestedRepaintNs;
+            if (event->type() != QEvent::UpdateRequest)
+                m_byReceiver[kind][describe(receiver)] += spent;
+            --m_depth;
+            return done;
+        }
+        if (m_on && m_depth == 1 && event->type() == QEvent::UpdateRequest) {
+            ++m_depth;
+            const double before = threadCpuNs();
+            const bool done = QApplication::notify(receiver, event);
+            m_nestedRepaintNs += threadCpuNs() - before;
             --m_depth;
             return done;
         }
@@ -69,19 +85,14 @@ public:
             return QApplication::notify(receiver, event);
         const double before = threadCpuNs();
         const bool done = QApplication::notify(receiver, event);
-        auto* w = static_cast<QWidget*>(receiver);
-        QString name = QLatin1String(w->metaObject()->className());
-        if (!w->objectName().isEmpty())
-            name += QLatin1Char(' ') + w->objectName();
-        if (w->parentWidget() && !w->parentWidget()->objectName().isEmpty())
-            name += QLatin1String(" in ") + w->parentWidget()->objectName();
-        m_ns[name] += threadCpuNs() - before;
+        m_ns[describe(receiver)] += threadCpuNs() - before;
         return done;
     }
     void start()
     {
         m_ns.clear();
         m_outerNs.clear();
+        m_byReceiver.clear();
         m_on = qEnvironmentVariableIsSet("QX740_PAINT_COSTS");
     }
     void report(int readings)
@@ -99,27 +110,49 @@ public:
         for (const auto& [us, name] : byCost)
             if (us >= 5)
                 std::fprintf(stderr, "  %6.0f us  %s\n", us, qPrintable(name));
-        for (const auto& [kind, ns] : m_outerNs)
+        for (const auto& [kind, ns] : m_outerNs) {
             std::fprintf(stderr, "%s: %.0f us a reading\n", kind, ns / 1e3 / readings);
+            // By the object the timer or the call went to: a call that costs shows by name.
+            std::multimap<double, QString, std::greater<>> byReceiver;
+            for (const auto& [name, receiverNs] : m_byReceiver[kind])
+                byReceiver.emplace(receiverNs / 1e3 / readings, name);
+            for (const auto& [us, name] : byReceiver)
+                if (us >= 5)
+                    std::fprintf(stderr, "  %6.0f us  %s\n", us, qPrintable(name));
+        }
     }
 
 private:
-    static const char* outerKind(const QEvent* event)
+    static const char* outerKind(const QEvent* event) { return outerKind(event->type()); }
+    static const char* outerKind(QEvent::Type type)
     {
-        switch (event->type()) {
+        switch (type) {
         case QEvent::UpdateRequest:
             return "repaint and flush (with the paint events)";
         case QEvent::Timer:
             return "timers (the port's poll, decoding, the models)";
         case QEvent::MetaCall:
-            return "queued calls (the chart's sync)";
+            return "queued calls (the chart's sync, its scene's updates)";
         default:
             return nullptr;
         }
     }
 
+    // The object's class, its name and its parent's name, as far as they are known.
+    static QString describe(const QObject* o)
+    {
+        QString name = QLatin1String(o->metaObject()->className());
+        if (!o->objectName().isEmpty())
+            name += QLatin1Char(' ') + o->objectName();
+        if (o->parent() && !o->parent()->objectName().isEmpty())
+            name += QLatin1String(" in ") + o->parent()->objectName();
+        return name;
+    }
+
     bool m_on = false;
     int m_depth = 0;
+    double m_nestedRepaintNs = 0;
+    std::map<const char*, std::map<QString, double>> m_byReceiver;
     std::map<QString, double> m_ns;
     std::map<const char*, double> m_outerNs;
 };
