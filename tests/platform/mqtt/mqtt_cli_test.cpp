@@ -31,6 +31,15 @@ QList<QByteArray> outputLines(QProcess& p)
     return lines;
 }
 
+// A capture of N readings, 4.56 and 1.23 in turn.
+QByteArray alternatingReadings(int n)
+{
+    QByteArray stream;
+    for (int i = 0; i < n; ++i)
+        stream += readingFrame(i % 2 ? " 123" : " 456", 2, "25");
+    return stream;
+}
+
 } // namespace
 
 TEST(MqttCli, EveryLoggedRowIsPublishedOnceInOrderAsItsJsonLine)
@@ -41,11 +50,8 @@ TEST(MqttCli, EveryLoggedRowIsPublishedOnceInOrderAsItsJsonLine)
     ASSERT_TRUE(broker.start());
     Subscriber sub(broker.port(), {"lab/#"});
 
-    QByteArray stream;
-    for (int i = 0; i < 40; ++i)
-        stream += readingFrame(i % 2 ? " 123" : " 456", 2, "25");
     QTemporaryFile capture;
-    const QString captureFile = writeTemp(capture, stream);
+    const QString captureFile = writeTemp(capture, alternatingReadings(40));
     QProcess cli;
     cli.start(QStringLiteral(QX740_CLI),
               {QStringLiteral("--replay"), captureFile, QStringLiteral("--no-repeat"),
@@ -190,11 +196,8 @@ TEST(MqttCli, WithoutLibmosquittoTheRunSaysWhyOnceAndLogsEveryRow)
     broken.write("not a library");
     broken.close();
 
-    QByteArray stream;
-    for (int i = 0; i < 5; ++i)
-        stream += readingFrame(i % 2 ? " 123" : " 456", 2, "25");
     QTemporaryFile capture;
-    const QString captureFile = writeTemp(capture, stream);
+    const QString captureFile = writeTemp(capture, alternatingReadings(5));
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_LIBRARY_PATH"), libs.path());
