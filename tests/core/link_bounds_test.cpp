@@ -16,7 +16,7 @@ using namespace qx740::test;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QX740_SANITIZED)
 // The sanitizer build runs many times slower; the bounds are the same at any volume.
 constexpr std::size_t kVolume = std::size_t(8) << 20;
 #else

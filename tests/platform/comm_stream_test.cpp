@@ -135,7 +135,7 @@ TEST(TCCommStream, HundredMegabytesInFlatMemory)
     StreamCheck check;
     streamThrough(100 << 20, check);
     const qint64 after = residentKiB();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QX740_SANITIZED)
     // The sanitizer keeps freed blocks in quarantine: resident memory says nothing there.
     (void)before;
     (void)after;
