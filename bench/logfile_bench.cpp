@@ -1,4 +1,5 @@
-// Export and import of a million rows, each format: about a second each is the budget.
+// Export and import of a million rows, each format: half a second each, a second for the XML
+// import, which has a whole document to parse.
 #include "log/LogExportJob.h"
 #include "log/LogFiles.h"
 #include "log/ReadingLogTable.h"
@@ -25,7 +26,7 @@ void fill(ReadingLogTable& table, int rows)
     table.append(batch);
 }
 
-void exportBench(benchmark::State& state, const char* name)
+void exportBench(benchmark::State& state, const char* name, double budgetSeconds)
 {
     QTemporaryDir dir;
     ReadingLogTable table;
@@ -38,10 +39,10 @@ void exportBench(benchmark::State& state, const char* name)
     }
     state.counters["rows"] = double(state.range(0));
     state.counters["file_MB"] = double(QFileInfo(file).size()) / 1e6;
-    state.counters["budget_s"] = 1.0;
+    state.counters["budget_s"] = budgetSeconds;
 }
 
-void importBench(benchmark::State& state, const char* name)
+void importBench(benchmark::State& state, const char* name, double budgetSeconds)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QString::fromLatin1(name));
@@ -62,24 +63,24 @@ void importBench(benchmark::State& state, const char* name)
         state.ResumeTiming();
     }
     state.counters["rows"] = double(state.range(0));
-    state.counters["budget_s"] = 1.0;
+    state.counters["budget_s"] = budgetSeconds;
 }
 
 void BM_ExportText(benchmark::State& state)
 {
-    exportBench(state, "log.xls");
+    exportBench(state, "log.xls", 0.5);
 }
 void BM_ExportXml(benchmark::State& state)
 {
-    exportBench(state, "log.xml");
+    exportBench(state, "log.xml", 0.5);
 }
 void BM_ImportText(benchmark::State& state)
 {
-    importBench(state, "log.xls");
+    importBench(state, "log.xls", 0.5);
 }
 void BM_ImportXml(benchmark::State& state)
 {
-    importBench(state, "log.xml");
+    importBench(state, "log.xml", 1.0);
 }
 BENCHMARK(BM_ExportText)->Arg(kRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportXml)->Arg(kRows)->Iterations(3)->Unit(benchmark::kMillisecond);

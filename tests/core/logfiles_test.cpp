@@ -15,10 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 using namespace qx740;
@@ -302,6 +304,92 @@ TEST_F(Files, XmlRoundTripGivesBackTheSameRows)
     // ".XML" is written as text.
     ASSERT_EQ(exportTo(path("log.XML")), LogFileJob::Status::Done);
     EXPECT_TRUE(readFile(path("log.XML")).startsWith("No\tTime\t"));
+}
+
+// The data packet as Qt's XML stream writer makes it of the same rows, texts without the
+// characters XML cannot carry: the export writes bytes itself and must match it.
+QByteArray packetByQtWriter(const LogStore& store)
+{
+    const auto safe = [](const QString& text) {
+        QString out;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if ((u >= 0x20 || u == 0x09 || u == 0x0A || u == 0x0D) && u != 0xFFFE && u != 0xFFFF)
+                out += c;
+        }
+        return out;
+    };
+    const QString names[] = {"No", "time", "Value", "Unit", "Value2", "Unit2"};
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument("1.0", true);
+    w.writeStartElement("DATAPACKET");
+    w.writeAttribute("Version", "2.0");
+    w.writeStartElement("METADATA");
+    w.writeStartElement("FIELDS");
+    for (int f = LogStore::No; f < LogStore::FieldCount; ++f) {
+        w.writeEmptyElement("FIELD");
+        w.writeAttribute("attrname", names[f]);
+        w.writeAttribute("fieldtype", f == LogStore::No ? "i4" : "string");
+        if (f != LogStore::No)
+            w.writeAttribute("WIDTH", "20");
+    }
+    w.writeEndElement();
+    w.writeEmptyElement("PARAMS");
+    w.writeEndElement();
+    w.writeStartElement("ROWDATA");
+    for (qsizetype i = 0; i < store.size(); ++i) {
+        w.writeEmptyElement("ROW");
+        if (const auto no = store.no(i))
+            w.writeAttribute(names[0], QString::number(*no));
+        for (int f = LogStore::Time; f < LogStore::FieldCount; ++f) {
+            const QString text = store.field(i, LogStore::Field(f));
+            if (!text.isEmpty())
+                w.writeAttribute(names[f], safe(text));
+        }
+    }
+    w.writeEndDocument();
+    EXPECT_FALSE(w.hasError());
+    return bytes;
+}
+
+TEST_F(Files, XmlExportIsByteForByteWhatQtsXmlWriterMakes)
+{
+    ASSERT_EQ(exportTo(path("empty.xml")), LogFileJob::Status::Done);
+    EXPECT_EQ(readFile(path("empty.xml")), packetByQtWriter(table.store()));
+
+    const QString tricky[] = {
+        "<&>\"'",
+        "a\tb\nc\rd",
+        "\x01\x0b\x1f gone",
+        "\xc2\xb0"
+        "C \xe2\x82\xac \xf0\x9f\x8c\xac",
+        QString(QChar(0xFEFF)) + "bom",
+        QString("x") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xFFFD) + "y",
+        QString("lone ") + QChar(0xD800) + " high",
+        "\x7f del",
+    };
+    table.append(row(1, "12:00:00", "1.23", "m/s", "", ""));
+    table.append(row(std::nullopt, "", "", "", "", ""));
+    for (const QString& t : tricky)
+        table.append(LogRow{-7, t, t, "u", t, t});
+    ASSERT_EQ(exportTo(path("tricky.xml")), LogFileJob::Status::Done);
+    EXPECT_EQ(readFile(path("tricky.xml")), packetByQtWriter(table.store()));
+
+    // Random rows across the batches the export writes in.
+    std::mt19937 rng(22);
+    const char16_t pool[] = {u'a',      u'7',      u' ',      u'<',    u'&',      u'"',
+                             u'\t',     u'\n',     u'\x02',   u'\xb0', u'\x20ac', u'\xfffe',
+                             u'\xfeff', u'\xd83c', u'\xdf2c', u'.'};
+    for (int i = 0; i < 30000; ++i) {
+        QString texts[5];
+        for (QString& t : texts)
+            for (int n = int(rng() % 8); n > 0; --n)
+                t += QChar(pool[rng() % std::size(pool)]);
+        table.append(LogRow{i, texts[0], texts[1], texts[2], texts[3], texts[4]});
+    }
+    ASSERT_EQ(exportTo(path("random.xml")), LogFileJob::Status::Done);
+    EXPECT_EQ(readFile(path("random.xml")), packetByQtWriter(table.store()));
 }
 
 TEST_F(Files, XmlInTheDataSetsOwnStyleLoads)

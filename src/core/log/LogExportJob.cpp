@@ -5,8 +5,6 @@
 #include "TextExport.h"
 #include "XmlDataPacket.h"
 
-#include <QXmlStreamWriter>
-
 namespace qx740 {
 
 namespace {
@@ -35,14 +33,10 @@ bool LogExportJob::open()
         return fail(reason);
     }
     m_buffer.reserve(kBufferBytes + 4096);
-    if (m_xml) {
-        m_device.setBuffer(&m_buffer);
-        m_device.open(QIODevice::WriteOnly);
-        m_writer = std::make_unique<QXmlStreamWriter>(&m_device);
-        XmlDataPacket::writeStart(*m_writer);
-    } else {
+    if (m_xml)
+        XmlDataPacket::appendStart(m_buffer);
+    else
         m_buffer += TextExport::headerLine();
-    }
     return true;
 }
 
@@ -55,9 +49,8 @@ bool LogExportJob::work(int maxRows)
         writeXmlRows(end);
     else
         writeTextRows(end);
-    if ((m_xml && m_writer->hasError()) || !flushBuffer()) {
+    if (!flushBuffer()) {
         const QString reason = m_file->errorString();
-        m_writer.reset();
         m_file.reset(); // removes the temporary file
         return fail(reason);
     }
@@ -77,29 +70,25 @@ bool LogExportJob::flushBuffer()
     if (m_buffer.size() < kBufferBytes && m_rows < m_total)
         return true;
     const bool ok = m_file->device().write(m_buffer) == m_buffer.size();
-    m_buffer.clear();
-    if (m_xml)
-        m_device.seek(0);
+    m_buffer.resize(0); // keeps its room for the next batch
     return ok;
 }
 
 void LogExportJob::writeXmlRows(qsizetype end)
 {
     for (; m_rows < end; ++m_rows)
-        XmlDataPacket::writeRow(*m_writer, m_store, m_rows);
+        XmlDataPacket::appendRow(m_buffer, m_store, m_rows, m_rows == 0);
 }
 
 bool LogExportJob::finish()
 {
     if (m_xml) {
-        XmlDataPacket::writeEnd(*m_writer);
-        if (m_writer->hasError() || !flushBuffer()) {
+        XmlDataPacket::appendEnd(m_buffer, m_total > 0);
+        if (!flushBuffer()) {
             const QString reason = m_file->errorString();
-            m_writer.reset();
             m_file.reset();
             return fail(reason);
         }
-        m_writer.reset();
     }
     if (!m_file->commit()) {
         const QString reason = m_file->errorString();
@@ -112,7 +101,6 @@ bool LogExportJob::finish()
 
 void LogExportJob::cancelled()
 {
-    m_writer.reset();
     m_file.reset(); // removes the temporary file; the target is untouched
 }
 

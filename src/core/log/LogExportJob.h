@@ -3,12 +3,9 @@
 #include "LogFileJob.h"
 #include "LogStore.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 #include <memory>
-
-class QXmlStreamWriter;
 
 namespace qx740 {
 
@@ -43,10 +40,7 @@ private:
     const qsizetype m_total; // rows logged later are not part of this export
     const bool m_xml;
     std::unique_ptr<TargetFile> m_file;
-    std::unique_ptr<QXmlStreamWriter> m_writer;
-    QByteArray m_buffer;
-    // The XML writer fills m_buffer through this device; whole batches go to the file.
-    QBuffer m_device;
+    QByteArray m_buffer; // whole batches go to the file
 };
 
 } // namespace qx740

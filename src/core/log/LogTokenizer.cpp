@@ -12,15 +12,25 @@ bool isSeparator(char c)
 
 void tokenizeLogLine(QByteArrayView line, std::vector<LogToken>& tokens)
 {
-    tokens.clear();
+    // The tokens of the last line are reused, texts and all: a line of a large file then
+    // allocates nothing.
+    std::size_t used = 0;
+    const auto next = [&]() -> LogToken& {
+        if (used == tokens.size())
+            tokens.emplace_back();
+        LogToken& t = tokens[used++];
+        t.text.resize(0);
+        t.quoted = false;
+        return t;
+    };
     const qsizetype n = line.size();
     qsizetype i = 0;
     for (;;) {
         while (i < n && isSeparator(line[i]))
             ++i;
         if (i >= n)
-            return;
-        LogToken& t = tokens.emplace_back();
+            break;
+        LogToken& t = next();
         if (line[i] == '"') {
             t.quoted = true;
             ++i;
@@ -40,9 +50,10 @@ void tokenizeLogLine(QByteArrayView line, std::vector<LogToken>& tokens)
             const qsizetype b = i;
             while (i < n && !isSeparator(line[i]))
                 ++i;
-            t.text = line.sliced(b, i - b).toByteArray();
+            t.text.append(line.sliced(b, i - b));
         }
     }
+    tokens.resize(used);
 }
 
 } // namespace qx740

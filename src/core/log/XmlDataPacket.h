@@ -2,26 +2,24 @@
 
 #include "LogStore.h"
 
+#include <QByteArray>
 #include <QString>
-
-class QXmlStreamWriter;
 
 namespace qx740::XmlDataPacket {
 
 // The data packet's field name of a log field: No, time, Value, Unit, Value2, Unit2.
 QString fieldName(LogStore::Field f);
 
-// The declaration, DATAPACKET with its Version, METADATA with the six FIELDs, and ROWDATA
-// opened for the rows.
-void writeStart(QXmlStreamWriter& w);
-// One ROW with the row's fields as attributes, in field order; an empty field (a null one,
-// to the data set) is left out.
-void writeRow(QXmlStreamWriter& w, const LogStore& store, qsizetype row);
-// Closes ROWDATA, DATAPACKET and the document.
-void writeEnd(QXmlStreamWriter& w);
+// The packet is written as UTF-8 bytes straight from the stored rows; it is byte for byte what
+// Qt's XML stream writer makes of the same rows, without building a string per field.
 
-// The text without the characters that XML 1.0 cannot carry (control characters other than
-// TAB, LF and CR); they could never be read back.
-QString xmlSafe(const QString& text);
+// The declaration, DATAPACKET with its Version, METADATA with the six FIELDs, and ROWDATA's
+// start tag, left open for the rows.
+void appendStart(QByteArray& out);
+// One ROW with the row's fields as attributes, in field order; an empty field (a null one,
+// to the data set) is left out. The first row also closes ROWDATA's start tag.
+void appendRow(QByteArray& out, const LogStore& store, qsizetype row, bool first);
+// Closes ROWDATA (an empty element when no row was written), DATAPACKET and the document.
+void appendEnd(QByteArray& out, bool anyRows);
 
 } // namespace qx740::XmlDataPacket
