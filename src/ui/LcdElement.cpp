@@ -1,5 +1,7 @@
 #include "LcdElement.h"
 
+#include "BlankLook.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -122,9 +124,7 @@ const QPixmap& glyphLook(const LcdElement& w)
     auto found = looks.constFind(key);
     if (found != looks.constEnd())
         return *found;
-    QPixmap look((QSizeF(w.size()) * ratio).toSize());
-    look.setDevicePixelRatio(ratio);
-    look.fill(Qt::transparent);
+    QPixmap look = blankLook(w.size(), ratio);
     QPainter p(&look);
     p.setRenderHint(QPainter::Antialiasing);
     if (w.kind() == LcdElement::Kind::Minus)
@@ -179,14 +179,11 @@ void LcdElement::fitToText()
 const QPixmap& LcdElement::pictureLook()
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     // Drawn again only when the element's size or the screen's pixel ratio changed: the
     // pictures hold text, and laying that out at every repaint would cost more than the rest
     // of the panel.
-    if (m_pictureLook.size() != pixels || m_pictureLook.devicePixelRatio() != ratio) {
-        m_pictureLook = QPixmap(pixels);
-        m_pictureLook.setDevicePixelRatio(ratio);
-        m_pictureLook.fill(Qt::transparent);
+    if (!lookFits(m_pictureLook, size(), ratio)) {
+        m_pictureLook = blankLook(size(), ratio);
         QSvgRenderer svg(m_picture);
         QPainter into(&m_pictureLook);
         svg.render(&into, QRectF(QPointF(0, 0), QSizeF(size())));

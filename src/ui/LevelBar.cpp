@@ -1,5 +1,7 @@
 #include "LevelBar.h"
 
+#include "BlankLook.h"
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,10 +39,7 @@ int LevelBar::endOf(int level) const
 
 QPixmap LevelBar::drawn(int level) const
 {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap(size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blankLook(size(), devicePixelRatioF());
     QStyleOptionProgressBar option;
     initStyleOption(&option);
     option.progress = level;

@@ -1,5 +1,7 @@
 #include "LinkPicture.h"
 
+#include "BlankLook.h"
+
 #include <QPainter>
 
 namespace qx740 {
@@ -30,9 +32,7 @@ void LinkPicture::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     QPixmap& look = m_looks[m_lit ? 1 : 0];
     if (look.isNull() || look.devicePixelRatio() != ratio) {
-        look = QPixmap(QSize(kWidth, kHeight) * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
+        look = blankLook(QSizeF(kWidth, kHeight), ratio);
         QPainter into(&look);
         draw(into, m_lit);
     }

@@ -1,5 +1,7 @@
 #include "SvgPicture.h"
 
+#include "BlankLook.h"
+
 #include <QPainter>
 
 namespace qx740 {
@@ -16,12 +18,9 @@ QSize SvgPicture::sizeHint() const
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     // Drawn again only when the widget's size or the screen's pixel ratio changed.
-    if (m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio) {
-        m_cache = QPixmap(pixels);
-        m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(Qt::transparent);
+    if (!lookFits(m_cache, size(), ratio)) {
+        m_cache = blankLook(size(), ratio);
         QPainter into(&m_cache);
         m_renderer.render(&into, QRectF(QPointF(0, 0), QSizeF(size())));
     }
