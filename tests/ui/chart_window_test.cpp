@@ -2,6 +2,7 @@
 // Graphic menu, the page-size edit, the picture and the enlarged layout.
 #include "ChartPicture.h"
 #include "Frames.h"
+#include "ScreenGrab.h"
 #include "TFCOMM.h"
 #include "TrendChart.h"
 
@@ -144,12 +145,6 @@ TEST(ChartWindow, CurveDrawnPointByPointLooksAsDrawnWhole)
     w.show();
     QApplication::processEvents();
     auto* view = w.findChild<QChartView*>(QStringLiteral("Chtshow"));
-    const QPoint viewAt = view->mapTo(&w, QPoint(0, 0));
-    QScreen* screen = w.windowHandle()->screen();
-    auto onScreen = [&] {
-        return screen->grabWindow(w.winId(), viewAt.x(), viewAt.y(), view->width(), view->height())
-            .toImage();
-    };
     for (int i = 0; i < 130; ++i) {
         if (i == 115) // the line curve from here on
             w.findChild<QCheckBox*>(QStringLiteral("BtFill"))->click();
@@ -158,9 +153,9 @@ TEST(ChartWindow, CurveDrawnPointByPointLooksAsDrawnWhole)
         // The chart syncs, lays out again when the axis' title changes, then draws.
         for (int turn = 0; turn < 3; ++turn)
             QApplication::processEvents();
-        const QImage shown = onScreen();
+        const QImage shown = shownOnScreen(*view);
         view->viewport()->repaint();
-        ASSERT_EQ(shown, onScreen()) << "after reading " << i + 1;
+        ASSERT_EQ(shown, shownOnScreen(*view)) << "after reading " << i + 1;
     }
 }
 

@@ -1,6 +1,7 @@
 // The virtual LCD widget: element places, model changes reaching the glass, real ink.
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
+#include "ScreenGrab.h"
 #include "decode/PanelModel.h"
 
 #include <QAccessible>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace qx740;
+using qx740::test::drawnWhole;
+using qx740::test::shownOnScreen;
 
 namespace {
 
@@ -123,13 +126,6 @@ TEST_F(PanelFixture, ChangedElementsOnScreenLookAsThePanelDrawnWhole)
     QApplication::processEvents();
     for (QWidget* w : panel.findChildren<QWidget*>())
         w->installEventFilter(&counter);
-    QScreen* screen = panel.windowHandle()->screen();
-    auto onScreen = [&] {
-        return screen->grabWindow(panel.winId(), 0, 0, panel.width(), panel.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    auto drawnWhole = [&] { return panel.grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const struct
     {
         El el;
@@ -147,7 +143,7 @@ TEST_F(PanelFixture, ChangedElementsOnScreenLookAsThePanelDrawnWhole)
         model.setCaption(s.el, QString::fromLatin1(s.caption));
         model.setShown(s.el, s.shown);
         QApplication::processEvents();
-        ASSERT_EQ(onScreen(), drawnWhole()) << elementName(s.el).toStdString();
+        ASSERT_EQ(shownOnScreen(panel), drawnWhole(panel)) << elementName(s.el).toStdString();
     }
     EXPECT_EQ(shownOrHidden, 0);
 }

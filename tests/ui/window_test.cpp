@@ -2,6 +2,7 @@
 #include "Frames.h"
 #include "LcdPanelWidget.h"
 #include "LogGrid.h"
+#include "ScreenGrab.h"
 #include "TFCOMM.h"
 #include "WindowTesting.h"
 
@@ -397,14 +398,6 @@ TEST(Window, GridDrawnRowByRowLooksAsDrawnWhole)
     grid.resize(398, 220);
     grid.show();
     QApplication::processEvents();
-    QScreen* screen = grid.windowHandle()->screen();
-    auto onScreen = [&] {
-        return screen->grabWindow(grid.winId(), 0, 0, grid.width(), grid.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    // Drawn afresh into an image of its own, from the background up.
-    auto drawnWhole = [&] { return grid.grab().toImage().convertToFormat(QImage::Format_RGB32); };
     int no = 0;
     for (int step = 0; step < 40; ++step) {
         const int rows = step % 7 == 6 ? 3 : 1;
@@ -415,8 +408,8 @@ TEST(Window, GridDrawnRowByRowLooksAsDrawnWhole)
         if (step == 20) // the user moves the selection up; the next row takes it back
             QTest::keyClick(grid.view(), Qt::Key_Up);
         QApplication::processEvents();
-        const QImage shown = onScreen();
-        ASSERT_EQ(shown, drawnWhole()) << "after row " << no;
+        const QImage shown = shownOnScreen(grid);
+        ASSERT_EQ(shown, drawnWhole(grid)) << "after row " << no;
     }
 }
 
