@@ -46,7 +46,7 @@ CliRun runSpoiled(const QStringList& args, Output how, const QString& file = {})
         if (how == Output::Closed)
             ::close(STDOUT_FILENO);
         if (how == Output::SizeLimit) {
-            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+            std::signal(SIGXFSZ, SIG_DFL); // the tool itself makes it a failed write
             const rlimit limit{5000, 5000};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
@@ -179,7 +179,7 @@ TEST(CliHardening, FailedLogFilesAreReportedWithStatusOne)
     const QString autosave = dir.filePath(QStringLiteral("auto.xls"));
     QProcess p;
     p.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL); // the tool itself makes it a failed write
         const rlimit limit{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });

@@ -43,12 +43,13 @@ QByteArray capture(int n)
 }
 
 // Runs the tool with the size of every file it writes limited to `limit` bytes, as a disk
-// with that much room would (the signal that would end it is ignored, so the write fails).
+// with that much room would. The limit's signal is left at its default, as a user's shell
+// leaves it: the tool must turn it into a failed write itself.
 CliRun runLimited(const QStringList& args, qint64 limit)
 {
     QProcess p;
     p.setChildProcessModifier([limit] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         rlimit r{rlim_t(limit), rlim_t(limit)};
         ::setrlimit(RLIMIT_FSIZE, &r);
     });

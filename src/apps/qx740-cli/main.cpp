@@ -482,6 +482,10 @@ int main(int argc, char* argv[])
     // A reader that went away (| head) is an output failure like a full disk: the run still
     // writes its files and says why it ends, rather than dying silently of the signal.
     std::signal(SIGPIPE, SIG_IGN);
+    // Past the user's file size limit a write fails as on a full disk: the file being written
+    // is dropped and the old one kept, where the signal would end the run with a temporary
+    // file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int status = run(argc, argv);
     flushOut();
     // Bad arguments keep their status; any other run whose output failed ends with 1.

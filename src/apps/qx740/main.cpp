@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,6 +50,9 @@ int main(int argc, char* argv[])
             stderr);
         return 1;
     }
+    // Past the user's file size limit a save or the autosave fails as on a full disk, with its
+    // message and the rows kept, where the signal would end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     qx740::installWindowStyle();
     // The window in the user's language; the files it writes stay as they are.
