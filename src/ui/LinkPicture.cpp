@@ -31,7 +31,7 @@ void LinkPicture::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     QPixmap& look = m_looks[m_lit ? 1 : 0];
-    if (look.isNull() || look.devicePixelRatio() != ratio) {
+    if (!lookFits(look, QSizeF(kWidth, kHeight), ratio)) {
         look = blankLook(QSizeF(kWidth, kHeight), ratio);
         QPainter into(&look);
         draw(into, m_lit);

@@ -62,10 +62,12 @@ public:
             return;
         // From the last point kept: its segment onwards, and the closing lines at both ends.
         const QRectF before = stretch(kept);
-        m_points = points;
+        // Copied into the curve's own list: taking the caller's would share it, and the
+        // caller's next change would then copy the whole page.
+        m_points.resize(points.size());
+        std::copy(points.begin() + kept, points.end(), m_points.begin() + kept);
         update((before | stretch(kept)).intersected(boundingRect()));
     }
-    const QList<QPointF>& points() const { return m_points; }
 
     QRectF boundingRect() const override
     {

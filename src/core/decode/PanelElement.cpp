@@ -20,12 +20,4 @@ QString elementName(El e)
     return QString::fromLatin1(kInfo[static_cast<int>(e)].name);
 }
 
-El elementByName(QStringView name)
-{
-    for (int i = 0; i < kElementCount; ++i)
-        if (name == QLatin1String(kInfo[i].name))
-            return static_cast<El>(i);
-    return El::Count;
-}
-
 } // namespace qx740

@@ -102,7 +102,5 @@ struct ElementInfo
 
 const ElementInfo& elementInfo(El e);
 QString elementName(El e);
-// The element of that name, or El::Count when there is none.
-El elementByName(QStringView name);
 
 } // namespace qx740
