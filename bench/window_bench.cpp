@@ -6,11 +6,12 @@
 // Two paces: the meter's own (2400 baud, ten bits a byte: one 14-byte frame every 58 ms, each
 // read and shown as it comes) and as fast as the line takes them (reads return many frames).
 // The frames come from a child process, so only the program's own work is counted.
-// QX740_PAINT_COSTS=1 also prints, per widget, the CPU its paint events took a reading: where a
-// reading's cost goes, element by element; and the CPU of the events around them: the window's
-// repaint with its flush to the display, the timers (the port's poll, decoding, the models)
-// and queued calls (the chart's sync and its scene's item updates), the last two also by the
-// object they went to.
+// QX740_PAINT_COSTS=1 also prints, per widget, the CPU its paint events took a reading and the
+// pixels they covered: where a reading's cost goes, element by element, and what was drawn
+// that need not have been; and the CPU of the events around them, with how often they ran:
+// the window's repaint with its flush to the display, the timers (the port's poll, decoding,
+// the models) and queued calls (the chart's sync and its scene's item updates), the last two
+// also by the object they went to.
 #include "Frames.h"
 #include "PortMenu.h"
 #include "TFCOMM.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,6 +69,7 @@ public:
             // soon as it has processed its items) is counted as a repaint, not as the call.
             const double spent = threadCpuNs() - before - m_nestedRepaintNs;
             m_outerNs[kind] += spent;
+            m_outerCount[kind] += 1;
             m_outerNs[outerKind(QEvent::UpdateRequest)] += m_nestedRepaintNs;
             if (event->type() != QEvent::UpdateRequest)
                 m_byReceiver[kind][describe(receiver)] += spent;
@@ -85,13 +88,20 @@ public:
             return QApplication::notify(receiver, event);
         const double before = threadCpuNs();
         const bool done = QApplication::notify(receiver, event);
-        m_ns[describe(receiver)] += threadCpuNs() - before;
+        const QString name = describe(receiver);
+        m_ns[name] += threadCpuNs() - before;
+        double area = 0;
+        for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+            area += double(r.width()) * r.height();
+        m_pixels[name] += area;
         return done;
     }
     void start()
     {
         m_ns.clear();
+        m_pixels.clear();
         m_outerNs.clear();
+        m_outerCount.clear();
         m_byReceiver.clear();
         m_on = qEnvironmentVariableIsSet("QX740_PAINT_COSTS");
     }
@@ -109,9 +119,11 @@ public:
         std::fprintf(stderr, "paint events: %.0f us a reading\n", total);
         for (const auto& [us, name] : byCost)
             if (us >= 5)
-                std::fprintf(stderr, "  %6.0f us  %s\n", us, qPrintable(name));
+                std::fprintf(stderr, "  %6.0f us %7.0f px  %s\n", us, m_pixels[name] / readings,
+                             qPrintable(name));
         for (const auto& [kind, ns] : m_outerNs) {
-            std::fprintf(stderr, "%s: %.0f us a reading\n", kind, ns / 1e3 / readings);
+            std::fprintf(stderr, "%s: %.0f us a reading, %.2f times\n", kind, ns / 1e3 / readings,
+                         m_outerCount[kind] / readings);
             // By the object the timer or the call went to: a call that costs shows by name.
             std::multimap<double, QString, std::greater<>> byReceiver;
             for (const auto& [name, receiverNs] : m_byReceiver[kind])
@@ -154,7 +166,9 @@ private:
     double m_nestedRepaintNs = 0;
     std::map<const char*, std::map<QString, double>> m_byReceiver;
     std::map<QString, double> m_ns;
+    std::map<QString, double> m_pixels; // painted, by the widget
     std::map<const char*, double> m_outerNs;
+    std::map<const char*, double> m_outerCount;
 };
 
 PaintCostApp* paintCosts()

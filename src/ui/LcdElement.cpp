@@ -140,9 +140,20 @@ const QPixmap& glyphLook(const LcdElement& w)
 
 LcdElement::LcdElement(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
+    // Hidden before the panel is shown, so that showing the panel leaves it hidden.
+    hide();
     // A word takes its size from its caption once it is lit.
     if (kind == Kind::Word)
         resize(0, 0);
+}
+
+void LcdElement::redraw(const QRect& before)
+{
+    if (QWidget* panel = parentWidget()) {
+        panel->update(before);
+        if (geometry() != before)
+            panel->update(geometry());
+    }
 }
 
 void LcdElement::setText(const QString& text)
@@ -153,8 +164,9 @@ void LcdElement::setText(const QString& text)
     m_fitted = false;
     if (!m_lit)
         return;
+    const QRect before = geometry();
     fitToText();
-    update();
+    redraw(before);
 }
 
 void LcdElement::setLit(bool lit)
@@ -162,8 +174,9 @@ void LcdElement::setLit(bool lit)
     if (lit == m_lit)
         return;
     m_lit = lit;
+    const QRect before = geometry();
     fitToText();
-    update();
+    redraw(before);
 }
 
 void LcdElement::fitToText()
@@ -191,27 +204,19 @@ const QPixmap& LcdElement::pictureLook()
     return m_pictureLook;
 }
 
-void LcdElement::paintEvent(QPaintEvent*)
+const QPixmap& LcdElement::textLook()
 {
-    if (!m_lit)
-        return;
-    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    // Laying out the text cost more than the rest of the panel's drawing: it is drawn again
+    // only when the caption, the size, the font or the screen's pixel ratio changed.
+    if (lookFits(m_textLook, size(), ratio) && m_textLookOf == m_text)
+        return m_textLook;
+    m_textLook = blankLook(size(), ratio);
+    m_textLookOf = m_text;
+    QPainter p(&m_textLook);
+    p.setFont(font());
     switch (m_kind) {
-    case Kind::MainDigit:
-    case Kind::SecondDigit:
-    case Kind::Minus:
-        p.drawPixmap(0, 0, glyphLook(*this));
-        break;
-    case Kind::Point:
-        // The meter's points are squares of ink.
-        p.fillRect(rect(), kInk);
-        break;
-    case Kind::Picture:
-        p.drawPixmap(0, 0, pictureLook());
-        break;
     case Kind::Word:
-        if (m_covering)
-            p.fillRect(rect(), palette().window());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, m_text);
         break;
@@ -225,14 +230,52 @@ void LcdElement::paintEvent(QPaintEvent*)
         if (!m_text.isEmpty())
             paintHold(p, *this);
         break;
+    default:
+        break;
+    }
+    return m_textLook;
+}
+
+void LcdElement::paintOn(QPainter& p)
+{
+    if (!m_lit)
+        return;
+    // Every look fills at most the element's own rectangle.
+    switch (m_kind) {
+    case Kind::MainDigit:
+    case Kind::SecondDigit:
+    case Kind::Minus:
+        p.drawPixmap(pos(), glyphLook(*this));
+        break;
+    case Kind::Point:
+        // The meter's points are squares of ink.
+        p.fillRect(geometry(), kInk);
+        break;
+    case Kind::Picture:
+        p.drawPixmap(pos(), pictureLook());
+        break;
+    case Kind::Word:
+        if (m_covering)
+            p.fillRect(geometry(), palette().window());
+        p.drawPixmap(pos(), textLook());
+        break;
+    case Kind::Symbol:
+    case Kind::Hold:
+        p.drawPixmap(pos(), textLook());
+        break;
     }
 }
 
 void LcdElement::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_textLook = QPixmap();
     if (event->type() == QEvent::FontChange) {
+        const QRect before = geometry();
         m_fitted = false;
         fitToText();
+        if (m_lit)
+            redraw(before);
     }
     QWidget::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -8,9 +9,12 @@
 namespace qx740 {
 
 // One element of the virtual LCD (a digit, a point, a word, a picture or a symbol), lit or
-// dark. It stays shown and draws nothing while dark: showing a widget under the pointer makes
-// Qt ask the window system where the pointer is, and the meter lights and darkens its symbols
-// with nearly every reading. A change repaints the element's own rectangle, and only a change.
+// dark. It is a named child with its place and caption, but the panel draws it: the widget
+// itself stays hidden for good. As widgets of their own, the two dozen elements that a
+// reading's changed rectangles touch cost a paint event each, which came to more than all
+// their drawing; and showing or hiding a widget under the pointer makes Qt ask the window
+// system where the pointer is. A change redraws the element's rectangle on the panel, and only
+// a change.
 class LcdElement : public QWidget
 {
     Q_OBJECT
@@ -42,13 +46,18 @@ public:
     bool isLit() const { return m_lit; }
     void setLit(bool lit);
 
+    // Draws the element, lit, at its place on its panel: painter paints the panel.
+    void paintOn(QPainter& painter);
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void fitToText();
+    // Redraws on the panel where the element was (before) and where it is now.
+    void redraw(const QRect& before);
     const QPixmap& pictureLook();
+    const QPixmap& textLook();
 
     const Kind m_kind;
     QString m_text;
@@ -57,6 +66,8 @@ private:
     bool m_fitted = false; // a word's size follows its text
     QString m_picture;
     QPixmap m_pictureLook; // the SVG drawn once at the element's size and pixel ratio
+    QPixmap m_textLook;    // a word's or symbol's caption, drawn once while it stays
+    QString m_textLookOf;  // the caption m_textLook shows
 };
 
 } // namespace qx740

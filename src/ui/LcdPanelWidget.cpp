@@ -7,6 +7,8 @@
 
 #include <QAccessibleWidget>
 #include <QFont>
+#include <QPaintEvent>
+#include <QPainter>
 
 // The pictures live in a static library, so nothing would pull their resource object in.
 static void initLcdResources()
@@ -162,6 +164,7 @@ void LcdPanelWidget::createElements()
         else
             w->move(place.x, place.y);
         m_elements[static_cast<int>(place.el)] = w;
+        m_drawOrder.push_back(w);
     }
 }
 
@@ -169,6 +172,22 @@ QWidget* LcdPanelWidget::element(El e) const
 {
     const int i = static_cast<int>(e);
     return i >= 0 && i < kElementCount ? m_elements[i] : nullptr;
+}
+
+void LcdPanelWidget::paintEvent(QPaintEvent* event)
+{
+    // A reading's changes lie inside the glass: the bevel is drawn only where it shows.
+    if (!contentsRect().contains(event->region().boundingRect()))
+        QFrame::paintEvent(event);
+    QPainter p(this);
+    // One rectangle of the changed region at a time: under a clip of several rectangles every
+    // drawing costs the painter a clip mask the height of the window, built afresh.
+    for (const QRect& part : event->region()) {
+        p.setClipRect(part);
+        for (LcdElement* w : m_drawOrder)
+            if (w->isLit() && part.intersects(w->geometry()))
+                w->paintOn(p);
+    }
 }
 
 void LcdPanelWidget::updateElement(El e)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace qx740 {
 
@@ -34,12 +35,16 @@ public:
     // The readable form of a unit text of the log ("m|s" -> "m/s", "#" -> "°C", ...).
     static QString displayUnit(const QString& unitText);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void createElements();
     void updateElement(El e);
 
     PanelModel& m_model;
     std::array<LcdElement*, kElementCount> m_elements{};
+    std::vector<LcdElement*> m_drawOrder; // as made: later ones lie over earlier ones
 };
 
 } // namespace qx740

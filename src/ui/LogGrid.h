@@ -119,12 +119,25 @@ private:
     int m_heldLast = -1;
 };
 
-// Shows the log's unit texts readably ("m|s" as m/s, "#" as a temperature unit).
-class UnitDelegate : public QStyledItemDelegate
+// Draws a cell as the style draws an item view's text cell, with the text laid out once where
+// the style lays it out four times (to size the cell's parts, to test for eliding, to elide and
+// to draw): the grid draws two rows for every reading that comes in. A cell whose text does not
+// fit, spans lines, or that has a check box or an icon goes to the style as it is.
+class LogCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+// Shows the log's unit texts readably ("m|s" as m/s, "#" as a temperature unit).
+class UnitDelegate : public LogCellDelegate
+{
+    Q_OBJECT
+public:
+    using LogCellDelegate::LogCellDelegate;
     QString displayText(const QVariant& value, const QLocale& locale) const override;
 };
 

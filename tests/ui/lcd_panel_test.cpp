@@ -1,4 +1,5 @@
 // The virtual LCD widget: element places, model changes reaching the glass, real ink.
+#include "LcdElement.h"
 #include "LcdPanelWidget.h"
 #include "LinkPicture.h"
 #include "ScreenGrab.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -20,17 +22,34 @@ using qx740::test::shownOnScreen;
 namespace {
 
 // Dark pixels of a widget rendered alone on white: what the user sees as lit ink.
-int inkIn(QWidget& w, QRect area = {})
+int darkPixels(const QImage& img, QRect area)
 {
-    QImage img(w.size(), QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    w.render(&img);
     area = area.isNull() ? img.rect() : area & img.rect();
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             n += qGray(img.pixel(x, y)) < 128;
     return n;
+}
+
+int inkIn(QWidget& w, QRect area = {})
+{
+    QImage img(w.size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    w.render(&img);
+    return darkPixels(img, area);
+}
+
+// The same for an element of the panel, drawn alone as the panel draws it.
+int inkOf(QWidget* element, QRect area = {})
+{
+    QImage img(element->size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.translate(-element->pos());
+    static_cast<LcdElement*>(element)->paintOn(p);
+    p.end();
+    return darkPixels(img, area);
 }
 
 struct PanelFixture : ::testing::Test
@@ -170,10 +189,10 @@ TEST_F(PanelFixture, AtSignDrawsTheLShape)
     model.setCaption(El::LcdDc2, QStringLiteral("@"));
     // The glyph spans panel y 27..97, i.e. label y 11..81; the L has no top bar and no right
     // side but a bottom bar and a left side.
-    const int top = inkIn(*d, QRect(d->width() / 2, 8, d->width() / 2, 8));
-    const int bottom = inkIn(*d, QRect(0, 74, d->width(), 8));
-    const int right = inkIn(*d, QRect(d->width() - 8, 8, 8, 60));
-    const int left = inkIn(*d, QRect(0, 16, 8, 56));
+    const int top = inkOf(d, QRect(d->width() / 2, 8, d->width() / 2, 8));
+    const int bottom = inkOf(d, QRect(0, 74, d->width(), 8));
+    const int right = inkOf(d, QRect(d->width() - 8, 8, 8, 60));
+    const int left = inkOf(d, QRect(0, 16, 8, 56));
     EXPECT_EQ(top, 0);
     EXPECT_EQ(right, 0);
     EXPECT_GT(bottom, 50);
@@ -183,12 +202,12 @@ TEST_F(PanelFixture, AtSignDrawsTheLShape)
 TEST_F(PanelFixture, SymbolsInkOnlyWhenLit)
 {
     auto* label4 = child(El::Label4);
-    EXPECT_GT(inkIn(*label4), 20);
+    EXPECT_GT(inkOf(label4), 20);
     model.setCaption(El::Label4, QString());
-    EXPECT_EQ(inkIn(*label4), 0);
+    EXPECT_EQ(inkOf(label4), 0);
     for (El e : {El::LCDHold, El::c, El::f, El::LcdFH}) {
         model.setShown(e, true);
-        EXPECT_GT(inkIn(*child(e)), 20) << elementName(e).toStdString();
+        EXPECT_GT(inkOf(child(e)), 20) << elementName(e).toStdString();
     }
 }
 
@@ -198,7 +217,7 @@ TEST_F(PanelFixture, EveryPictureIsDrawn)
     for (El e : {El::V23, El::READ, El::rec, El::power, El::frame, El::t_p, El::time_l, El::p_off,
                  El::ms, El::ftmin, El::kmh, El::RH}) {
         model.setShown(e, true);
-        EXPECT_GT(inkIn(*child(e)), 20) << elementName(e).toStdString();
+        EXPECT_GT(inkOf(child(e)), 20) << elementName(e).toStdString();
     }
 }
 

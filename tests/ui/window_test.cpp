@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,7 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
@@ -411,6 +414,65 @@ TEST(Window, GridDrawnRowByRowLooksAsDrawnWhole)
         const QImage shown = shownOnScreen(grid);
         ASSERT_EQ(shown, drawnWhole(grid)) << "after row " << no;
     }
+}
+
+// The grid's cells skip most of the style's text work: they must still come out as the style
+// draws them, pixel for pixel, in every state a cell can be in, and cells the shortcut does not
+// cover (too long, several lines, a check box) must fall back to the style.
+TEST(Window, GridCellsLookAsTheStyleDrawsThem)
+{
+    QStandardItemModel model(0, 4);
+    const QStringList texts{QStringLiteral("12:34:56"),
+                            QStringLiteral("1234567"),
+                            QStringLiteral("m/s"),
+                            QStringLiteral("\u00b0C  25.4"),
+                            QStringLiteral("a text far too long for its narrow cell"),
+                            QStringLiteral("two\nlines"),
+                            QString(),
+                            QStringLiteral("-0.05"),
+                            QStringLiteral("\u05e9\u05dc\u05d5\u05dd")};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignVCenter, Qt::AlignCenter,
+                                        Qt::AlignLeft | Qt::AlignTop};
+    for (int r = 0; r < texts.size(); ++r) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QStandardItem(texts[(r + c) % texts.size()]);
+            item->setTextAlignment(alignments[c]);
+            if (r == 3 && c == 1)
+                item->setCheckable(true);
+            row.append(item);
+        }
+        model.appendRow(row);
+    }
+    QTableView view;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    view.setFont(font);
+    view.setModel(&model);
+    view.setWordWrap(false);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.verticalHeader()->setDefaultSectionSize(17);
+    view.resize(420, 240);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    view.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QStyledItemDelegate styleDraws;
+    LogCellDelegate gridDraws;
+    // Unselected, selected and current with the focus, with the view active and inactive.
+    for (int current : {2, 5}) {
+        view.setCurrentIndex(model.index(current, 1));
+        for (bool enabled : {true, false}) {
+            view.setEnabled(enabled);
+            view.setItemDelegate(&styleDraws);
+            const QImage expected = drawnWhole(view);
+            view.setItemDelegate(&gridDraws);
+            EXPECT_EQ(drawnWhole(view), expected)
+                << "current row " << current << ", enabled " << enabled;
+        }
+    }
+    view.setItemDelegate(nullptr);
 }
 
 TEST(Window, ProgramWithoutADisplaySaysHowToGoOn)
