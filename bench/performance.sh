@@ -2,7 +2,8 @@
 # Every whole-process performance figure next to its budget, in one run:
 #   bash bench/performance.sh            (after: cmake --preset release && cmake --build --preset release)
 # The replay, --json, live port and memory figures (bench/pipeline.sh), start-up against a
-# hello-world (bench/startup.sh) and the window at full link speed (qx740_window_bench), the
+# hello-world (bench/startup.sh), the window at full link speed and at the meter's pace with
+# its idle and one-digit floors (qx740_window_bench), the
 # last two on a virtual display, and the export and import of a million rows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -15,6 +15,7 @@
 #include "Frames.h"
 #include "PortMenu.h"
 #include "TFCOMM.h"
+#include "decode/PanelModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,13 +234,16 @@ pid_t startFeeder(int master, const QByteArray& a, const QByteArray& b, int coun
     ::_exit(0);
 }
 
-void BM_WindowReadingPointerOver(benchmark::State& state)
+// The window with rows logged rows, shown with the pointer over it, its serial port open on a
+// pseudo-terminal whose master end it holds.
+struct OpenWindow
 {
-    const bool paced = state.range(1) != 0;
-    const int frames = paced ? kLinkFrames : kFastFrames;
-    TFCOMM w(ModelFlags::thisBuild(), QStringLiteral("."));
-    w.session().policy().setMaxRecords(INT_MAX);
+    TFCOMM w{ModelFlags::thisBuild(), QStringLiteral(".")};
+    int master = -1;
+
+    explicit OpenWindow(qint64 rows)
     {
+        w.session().policy().setMaxRecords(INT_MAX);
         LogRow row{1,
                    QStringLiteral("12:34:56"),
                    QStringLiteral("12.34"),
@@ -247,33 +251,49 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
                    QStringLiteral("25.4"),
                    QStringLiteral("#")};
         std::vector<LogRow> batch(100'000, row);
-        for (qint64 left = state.range(0); left > 0; left -= qint64(batch.size())) {
+        for (qint64 left = rows; left > 0; left -= qint64(batch.size())) {
             if (left < qint64(batch.size()))
                 batch.resize(std::size_t(left));
             w.session().log().append(batch);
         }
-    }
-    w.show();
-    settle(300);
-    // The pointer over the window's middle.
-    QCursor::setPos(w.mapToGlobal(w.rect().center()));
-    settle(300);
+        w.show();
+        settle(300);
+        // The pointer over the window's middle.
+        QCursor::setPos(w.mapToGlobal(w.rect().center()));
+        settle(300);
 
-    int master = -1, slave = -1;
-    char name[128] = {};
-    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        int slave = -1;
+        char name[128] = {};
+        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
+            return;
+        ::fcntl(master, F_SETFD, FD_CLOEXEC);
+        termios t{};
+        ::tcgetattr(slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
+        w.portChoice().setExplicitDevice(QString::fromLocal8Bit(name));
+        w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
+        ::close(slave);
+        settle(300);
+    }
+    ~OpenWindow()
+    {
+        w.findChild<QAction*>(QStringLiteral("STOP1"))->trigger();
+        if (master >= 0)
+            ::close(master);
+    }
+};
+
+void BM_WindowReadingPointerOver(benchmark::State& state)
+{
+    const bool paced = state.range(1) != 0;
+    const int frames = paced ? kLinkFrames : kFastFrames;
+    OpenWindow open(state.range(0));
+    TFCOMM& w = open.w;
+    if (open.master < 0) {
         state.SkipWithError("openpty");
         return;
     }
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-    w.portChoice().setExplicitDevice(QString::fromLocal8Bit(name));
-    w.findChild<QAction*>(QStringLiteral("START1"))->trigger();
-    ::close(slave);
-    settle(300);
 
     // Two different readings in turn, so that every frame is logged and changes the panel.
     const QByteArray a = readingFrame(" 123", 2, "25");
@@ -283,7 +303,7 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         const double cpuBefore = cpuSeconds();
-        const pid_t feeder = startFeeder(master, a, b, frames, paced);
+        const pid_t feeder = startFeeder(open.master, a, b, frames, paced);
         // The event loop sleeps between readings, as the program's own does.
         QEventLoop loop;
         const auto arrived =
@@ -302,12 +322,10 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
     if (readings != frames)
         state.SkipWithError("not every frame became a logged reading");
     state.counters["cpu_us_per_reading"] = cpu * 1e6 / double(readings);
-    state.counters["budget_us"] = 8;
+    state.counters["budget_us"] = paced ? 1000 : 8;
     state.counters["readings"] = double(readings);
     state.counters["rows_before"] = double(state.range(0));
     state.counters["meter_pace"] = paced ? 1 : 0;
-    w.findChild<QAction*>(QStringLiteral("STOP1"))->trigger();
-    ::close(master);
 }
 BENCHMARK(BM_WindowReadingPointerOver)
     ->ArgNames({"rows", "meter_pace"})
@@ -315,6 +333,47 @@ BENCHMARK(BM_WindowReadingPointerOver)
     ->Args({10'000'000, 1})
     ->Args({1'000, 0})
     ->Args({10'000'000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The floors for the meter's pace, in the same run: the same open window over the same time
+// doing nothing (idle), and changing one digit of the LCD a frame's time apart (the least a
+// reading can show: one small repaint and its flush to the display). CPU per frame's time.
+void BM_WindowFloorAtMeterPace(benchmark::State& state)
+{
+    const bool oneDigit = state.range(0) != 0;
+    OpenWindow open(1'000);
+    if (open.master < 0) {
+        state.SkipWithError("openpty");
+        return;
+    }
+    PanelModel& panel = open.w.session().panel();
+    int ticks = 0;
+    double cpu = 0;
+    paintCosts()->start();
+    for (auto _ : state) {
+        const double cpuBefore = cpuSeconds();
+        QEventLoop loop;
+        QTimer pace;
+        pace.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pace, &QTimer::timeout, &loop, [&] {
+            if (oneDigit)
+                panel.setCaption(El::LcdDd, ticks % 2 ? QStringLiteral("3") : QStringLiteral("6"));
+            if (++ticks == kLinkFrames)
+                loop.quit();
+        });
+        pace.start(int(kFrameNs / 1'000'000));
+        loop.exec();
+        cpu = cpuSeconds() - cpuBefore;
+    }
+    paintCosts()->report(ticks);
+    state.counters["cpu_us_per_frame_time"] = cpu * 1e6 / double(ticks);
+    state.counters["one_digit"] = oneDigit ? 1 : 0;
+}
+BENCHMARK(BM_WindowFloorAtMeterPace)
+    ->ArgNames({"one_digit"})
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
