@@ -479,6 +479,12 @@ int runSource(QCoreApplication& app, const cli::CliOptions& o)
 int main(int argc, char* argv[])
 {
     holdStandardDescriptors();
+    // Rows go out in large writes unless a terminal shows them: a JSON record is about a
+    // kilobyte, and stdio's page-sized buffer made two system calls of every record. A live
+    // run still hands each line over as it comes.
+    static char outBuffer[1 << 16];
+    if (!::isatty(STDOUT_FILENO))
+        std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
     // A reader that went away (| head) is an output failure like a full disk: the run still
     // writes its files and says why it ends, rather than dying silently of the signal.
     std::signal(SIGPIPE, SIG_IGN);
