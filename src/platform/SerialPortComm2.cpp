@@ -10,8 +10,10 @@ namespace qx740 {
 SerialPortComm2::SerialPortComm2(QObject* parent) : ByteSource(parent)
 {
     m_port.setReadBufferSize(kHeld);
-    m_poll.setInterval(kPollMs);
-    connect(&m_poll, &QTimer::timeout, this, &SerialPortComm2::poll);
+    m_periodEnd.setSingleShot(true);
+    m_periodEnd.setTimerType(Qt::PreciseTimer);
+    connect(&m_periodEnd, &QTimer::timeout, this, &SerialPortComm2::deliverNow);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPortComm2::arrived);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPortComm2::onError);
 }
 
@@ -77,13 +79,16 @@ bool SerialPortComm2::open(const QString& device, int baudRate, QString* error)
         return false;
     }
     m_port.clearError();
-    m_poll.start();
+    m_sinceDelivery.invalidate();
+    // Bytes that came while the lines were set may be waiting already.
+    if (m_port.bytesAvailable() > 0)
+        arrived();
     return true;
 }
 
 void SerialPortComm2::close()
 {
-    m_poll.stop();
+    m_periodEnd.stop();
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
@@ -96,12 +101,22 @@ void SerialPortComm2::setBaudRate(int baudRate)
         m_port.setBaudRate(baudRate);
 }
 
-void SerialPortComm2::poll()
+void SerialPortComm2::arrived()
 {
-    if (!m_port.isOpen()) {
-        m_poll.stop();
+    if (m_periodEnd.isActive() || !m_port.isOpen())
+        return; // they go at the period's end
+    const qint64 since = m_sinceDelivery.isValid() ? m_sinceDelivery.elapsed() : kPollMs;
+    if (since >= kPollMs)
+        deliverNow();
+    else
+        m_periodEnd.start(int(kPollMs - since));
+}
+
+void SerialPortComm2::deliverNow()
+{
+    if (!m_port.isOpen())
         return;
-    }
+    m_sinceDelivery.start();
     deliverWaiting();
 }
 
@@ -134,9 +149,9 @@ void SerialPortComm2::onError(QSerialPort::SerialPortError error)
     const QString message = describeFailure(
         m_device, error,
         QStringLiteral("the connection was lost; the device was unplugged or closed."));
-    m_poll.stop();
+    m_periodEnd.stop();
     if (!m_opening) {
-        // What arrived before the failure is still waiting for its poll; hand it over first.
+        // What arrived before the failure may still wait for its hand-over; it goes first.
         deliverWaiting();
         if (!m_port.isOpen())
             return; // a handler closed the port while taking the last bytes

@@ -2,25 +2,30 @@
 
 #include "ByteSource.h"
 
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTimer>
 
 namespace qx740 {
 
-// The meter's serial port: 8N1, no flow control, DTR raised, RTS not raised. While open it is
-// polled every 50 ms; a poll hands over whatever has arrived, in batches of at most 2048 bytes
-// through received(). A meter's line brings far less than a batch between polls, so each poll
-// is one batch; a faster line gets several batches a poll rather than backing up. Everything a
-// poll brings is shown at once, so the window repaints at most twenty times a second however
-// fast the line runs, and a frame is on screen within a poll of its arrival.
+// The meter's serial port: 8N1, no flow control, DTR raised, RTS not raised. While open it
+// hands over what has arrived, in batches of at most 2048 bytes through received(), as soon
+// as it arrives but no sooner than 50 ms after the last hand-over (a poll period): bytes that
+// come sooner wait for the period's end and go with everything else that came by then. A
+// meter's line brings far less than a batch a period, so each hand-over is one batch; a
+// faster line gets several batches a hand-over rather than backing up. Everything a hand-over
+// brings is shown at once, so the window repaints at most twenty times a second however fast
+// the line runs, and a frame is on screen within a period of its arrival; at the meter's own
+// pace (a frame every 58 ms) at once. A quiet line wakes nothing: a timer polling it would
+// cost a laptop twenty wake-ups a second for nothing.
 class SerialPortComm2 : public ByteSource
 {
     Q_OBJECT
 public:
     static constexpr qint64 kBatch = 2048;
     static constexpr int kPollMs = 50;
-    // Received bytes held between polls; beyond this the system holds them (a pseudo-terminal
-    // blocks its writer), so memory stays bounded on any line.
+    // Received bytes held between hand-overs; beyond this the system holds them (a
+    // pseudo-terminal blocks its writer), so memory stays bounded on any line.
     static constexpr qint64 kHeld = 32 * kBatch;
 
     explicit SerialPortComm2(QObject* parent = nullptr);
@@ -36,12 +41,15 @@ public:
                                    const QString& reason);
 
 private:
-    void poll();
+    // Bytes came: handed over now, or at the end of the period since the last hand-over.
+    void arrived();
+    void deliverNow();
     void deliverWaiting();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
-    QTimer m_poll;
+    QTimer m_periodEnd; // single shot, running while bytes wait for the period's end
+    QElapsedTimer m_sinceDelivery;
     QString m_device;
     int m_baudRate = 2400;
     bool m_opening = false;

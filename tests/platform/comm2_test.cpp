@@ -1,4 +1,5 @@
-// The meter's polled serial port against a real pseudo-terminal.
+// The meter's serial port, handing over at most every poll period, against a real
+// pseudo-terminal.
 #include "PtyPair.h"
 
 #include "SerialPortComm2.h"
@@ -62,9 +63,9 @@ QByteArray numbered(int count)
 
 } // namespace
 
-// A line faster than the polls: every byte arrives once and in order, in batches of at most
-// 2048 bytes, and a poll that has handed over all that waited (its last batch is short) is
-// followed by the next poll a period later, so the readings are shown at most twenty times a
+// A line faster than the poll period: every byte arrives once and in order, in batches of at
+// most 2048 bytes, and a hand-over of all that waited (its last batch is short) is followed by
+// the next one a period later at the soonest, so the readings are shown at most twenty times a
 // second.
 TEST_F(PolledPort, AFastLineComesInPolledBatchesWithNothingLost)
 {
