@@ -9,9 +9,9 @@
 // QX740_PAINT_COSTS=1 also prints, per widget, the CPU its paint events took a reading and the
 // pixels they covered: where a reading's cost goes, element by element, and what was drawn
 // that need not have been; and the CPU of the events around them, with how often they ran:
-// the window's repaint with its flush to the display, the timers (the port's poll, decoding,
-// the models) and queued calls (the chart's sync and its scene's item updates), the last two
-// also by the object they went to.
+// the window's repaint with its flush to the display, the port's bytes and the timers
+// (decoding, the models) and queued calls (the chart's sync and its scene's item updates),
+// the last two also by the object they went to.
 #include "Frames.h"
 #include "PortMenu.h"
 #include "TFCOMM.h"
@@ -143,7 +143,8 @@ private:
         case QEvent::UpdateRequest:
             return "repaint and flush (with the paint events)";
         case QEvent::Timer:
-            return "timers (the port's poll, decoding, the models)";
+        case QEvent::SockAct:
+            return "the port's bytes and the timers (decoding, the models)";
         case QEvent::MetaCall:
             return "queued calls (the chart's sync, its scene's updates)";
         default:
