@@ -80,9 +80,10 @@ bool SerialPortComm2::open(const QString& device, int baudRate, QString* error)
     }
     m_port.clearError();
     m_sinceDelivery.invalidate();
-    // Bytes that came while the lines were set may be waiting already.
+    // Bytes that came while the lines were set may be waiting already: they go once the
+    // caller has the port open, not from inside this call.
     if (m_port.bytesAvailable() > 0)
-        arrived();
+        m_periodEnd.start(0);
     return true;
 }
 

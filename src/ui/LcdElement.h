@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QFont>
-#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace qx740 {
 
