@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -448,6 +449,38 @@ TEST(ValueAxis, FitsTheReadingsAndTheLimitsNearThem)
     }
     EXPECT_EQ(fullScaleAxis(4000).minimum, -4000);
     EXPECT_EQ(fullScaleAxis(4000).maximum, 4000);
+}
+
+// The axis is asked for at every reading and the last answer is kept: an answer must follow
+// a change of any one input, even one that only a sign bit or no-limit tells apart. Each is
+// checked against the answer of a thread that has asked nothing before.
+TEST(ValueAxis, EachChangedInputGivesItsOwnAxis)
+{
+    struct Input
+    {
+        std::optional<ValueSpan> readings;
+        std::optional<double> high, low;
+    };
+    const Input inputs[] = {
+        {ValueSpan{2.5, 4.5}, 5, 2},
+        {ValueSpan{2.5, 4.5}, 5, 2},    // the same again
+        {ValueSpan{2.5, 9.5}, 5, 2},    // a new highest reading
+        {ValueSpan{-1.5, 9.5}, 5, 2},   // a new lowest reading
+        {ValueSpan{-1.5, 9.5}, 12, 2},  // the high limit
+        {ValueSpan{-1.5, 9.5}, 12, -4}, // the low limit
+        {ValueSpan{-1.5, 9.5}, std::nullopt, -4},
+        {std::nullopt, std::nullopt, -4},
+        {ValueSpan{0.0, 0.0}, std::nullopt, std::nullopt},
+        {ValueSpan{-0.0, -0.0}, std::nullopt, std::nullopt},
+        {ValueSpan{2.5, 4.5}, 5, 2}, // back to the first
+    };
+    for (const Input& in : inputs) {
+        ValueAxisRange fresh;
+        std::thread([&] { fresh = fitValueAxis(in.readings, in.high, in.low); }).join();
+        const ValueAxisRange a = fitValueAxis(in.readings, in.high, in.low);
+        EXPECT_EQ(a, fresh);
+        EXPECT_EQ(std::signbit(a.minimum), std::signbit(fresh.minimum));
+    }
 }
 
 TEST(ValueAxis, TheSessionFitsThePageShownOrTheFullScale)

@@ -1,7 +1,9 @@
 #include "ValueAxis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace qx740 {
 
@@ -17,8 +19,46 @@ double roundStep(double width, int steps)
     return 10 * power;
 }
 
+namespace {
+
+// Equal to the bit: -0 is not 0 here, and a NaN is itself.
+bool same(std::optional<double> a, std::optional<double> b)
+{
+    return a.has_value() == b.has_value() &&
+           (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+}
+
+ValueAxisRange computeValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
+                                std::optional<double> lowLimit);
+
+} // namespace
+
 ValueAxisRange fitValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
                             std::optional<double> lowLimit)
+{
+    // Asked for at every reading (the chart, the tool's JSON lines), while the answer changes
+    // only when a reading passes the page's extremes or a limit changes; the search below
+    // costs seven powers and logarithms. The last answer is kept, for this thread.
+    struct Last
+    {
+        bool valid = false;
+        std::optional<double> low, high, highLimit, lowLimit;
+        ValueAxisRange range;
+    };
+    thread_local Last last;
+    const std::optional<double> low = readings ? std::optional(readings->low) : std::nullopt;
+    const std::optional<double> high = readings ? std::optional(readings->high) : std::nullopt;
+    if (last.valid && same(last.low, low) && same(last.high, high) &&
+        same(last.highLimit, highLimit) && same(last.lowLimit, lowLimit))
+        return last.range;
+    last = {true, low, high, highLimit, lowLimit, computeValueAxis(readings, highLimit, lowLimit)};
+    return last.range;
+}
+
+namespace {
+
+ValueAxisRange computeValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
+                                std::optional<double> lowLimit)
 {
     double lo = 0, hi = 1;
     if (readings) {
@@ -61,6 +101,8 @@ ValueAxisRange fitValueAxis(std::optional<ValueSpan> readings, std::optional<dou
         r.minimum = 0;
     return r;
 }
+
+} // namespace
 
 ValueAxisRange fullScaleAxis(double fullScale)
 {
