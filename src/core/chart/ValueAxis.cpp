@@ -29,35 +29,6 @@ bool same(std::optional<double> a, std::optional<double> b)
 }
 
 ValueAxisRange computeValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
-                                std::optional<double> lowLimit);
-
-} // namespace
-
-ValueAxisRange fitValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
-                            std::optional<double> lowLimit)
-{
-    // Asked for at every reading (the chart, the tool's JSON lines), while the answer changes
-    // only when a reading passes the page's extremes or a limit changes; the search below
-    // costs seven powers and logarithms. The last answer is kept, for this thread.
-    struct Last
-    {
-        bool valid = false;
-        std::optional<double> low, high, highLimit, lowLimit;
-        ValueAxisRange range;
-    };
-    thread_local Last last;
-    const std::optional<double> low = readings ? std::optional(readings->low) : std::nullopt;
-    const std::optional<double> high = readings ? std::optional(readings->high) : std::nullopt;
-    if (last.valid && same(last.low, low) && same(last.high, high) &&
-        same(last.highLimit, highLimit) && same(last.lowLimit, lowLimit))
-        return last.range;
-    last = {true, low, high, highLimit, lowLimit, computeValueAxis(readings, highLimit, lowLimit)};
-    return last.range;
-}
-
-namespace {
-
-ValueAxisRange computeValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
                                 std::optional<double> lowLimit)
 {
     double lo = 0, hi = 1;
@@ -103,6 +74,28 @@ ValueAxisRange computeValueAxis(std::optional<ValueSpan> readings, std::optional
 }
 
 } // namespace
+
+ValueAxisRange fitValueAxis(std::optional<ValueSpan> readings, std::optional<double> highLimit,
+                            std::optional<double> lowLimit)
+{
+    // Asked for at every reading (the chart, the tool's JSON lines), while the answer changes
+    // only when a reading passes the page's extremes or a limit changes; the search above
+    // costs seven powers and logarithms. The last answer is kept, for this thread.
+    struct Last
+    {
+        std::optional<double> low, high, highLimit, lowLimit;
+        ValueAxisRange range;
+    };
+    thread_local std::optional<Last> last;
+    const std::optional<double> low = readings ? std::optional(readings->low) : std::nullopt;
+    const std::optional<double> high = readings ? std::optional(readings->high) : std::nullopt;
+    if (!last || !same(last->low, low) || !same(last->high, high) ||
+        !same(last->highLimit, highLimit) || !same(last->lowLimit, lowLimit)) {
+        last =
+            Last{low, high, highLimit, lowLimit, computeValueAxis(readings, highLimit, lowLimit)};
+    }
+    return last->range;
+}
 
 ValueAxisRange fullScaleAxis(double fullScale)
 {
