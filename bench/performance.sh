@@ -3,7 +3,8 @@
 #   bash bench/performance.sh            (after: cmake --preset release && cmake --build --preset release)
 # The replay, --json, live port and memory figures (bench/pipeline.sh), start-up against a
 # hello-world (bench/startup.sh), the window at full link speed and at the meter's pace with
-# its idle and one-digit floors (qx740_window_bench), the last two on a virtual display, and
+# its idle and one-digit floors and with the grid and chart hidden (qx740_window_bench), the last
+# two on a virtual display, and
 # the export and import of a million rows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -242,7 +242,7 @@ struct OpenWindow
     TFCOMM w{ModelFlags::thisBuild(), QStringLiteral(".")};
     int master = -1;
 
-    explicit OpenWindow(qint64 rows)
+    explicit OpenWindow(qint64 rows, bool gridAndChart = true)
     {
         w.session().policy().setMaxRecords(INT_MAX);
         LogRow row{1,
@@ -258,6 +258,10 @@ struct OpenWindow
             w.session().log().append(batch);
         }
         w.show();
+        if (!gridAndChart) {
+            w.findChild<QWidget*>(QStringLiteral("DBGrid1"))->hide();
+            w.findChild<QWidget*>(QStringLiteral("Chtshow"))->hide();
+        }
         settle(300);
         // The pointer over the window's middle.
         QCursor::setPos(w.mapToGlobal(w.rect().center()));
@@ -285,11 +289,10 @@ struct OpenWindow
     }
 };
 
-void BM_WindowReadingPointerOver(benchmark::State& state)
+void measureReadings(benchmark::State& state, qint64 rows, bool paced, bool gridAndChart)
 {
-    const bool paced = state.range(1) != 0;
     const int frames = paced ? kLinkFrames : kFastFrames;
-    OpenWindow open(state.range(0));
+    OpenWindow open(rows, gridAndChart);
     TFCOMM& w = open.w;
     if (open.master < 0) {
         state.SkipWithError("openpty");
@@ -323,10 +326,16 @@ void BM_WindowReadingPointerOver(benchmark::State& state)
     if (readings != frames)
         state.SkipWithError("not every frame became a logged reading");
     state.counters["cpu_us_per_reading"] = cpu * 1e6 / double(readings);
-    state.counters["budget_us"] = paced ? 1000 : 8;
+    if (gridAndChart)
+        state.counters["budget_us"] = paced ? 1000 : 8;
     state.counters["readings"] = double(readings);
-    state.counters["rows_before"] = double(state.range(0));
+    state.counters["rows_before"] = double(rows);
     state.counters["meter_pace"] = paced ? 1 : 0;
+}
+
+void BM_WindowReadingPointerOver(benchmark::State& state)
+{
+    measureReadings(state, state.range(0), state.range(1) != 0, true);
 }
 BENCHMARK(BM_WindowReadingPointerOver)
     ->ArgNames({"rows", "meter_pace"})
@@ -336,6 +345,16 @@ BENCHMARK(BM_WindowReadingPointerOver)
     ->Args({10'000'000, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// What a reading costs at the meter's pace when the grid and the chart are hidden: the LCD,
+// the value box, the bar, the verdict, decoding and logging, with the repaint and flush they
+// cause. The part of a reading's cost that drawing the grid and the chart less often could
+// never remove.
+void BM_WindowReadingWithoutGridAndChart(benchmark::State& state)
+{
+    measureReadings(state, 1'000, true, false);
+}
+BENCHMARK(BM_WindowReadingWithoutGridAndChart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The floors for the meter's pace, in the same run: the same open window over the same time
 // doing nothing (idle), and changing one digit of the LCD a frame's time apart (the least a
