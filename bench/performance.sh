@@ -4,8 +4,7 @@
 # The replay, --json, live port and memory figures (bench/pipeline.sh), start-up against a
 # hello-world (bench/startup.sh), the window at full link speed and at the meter's pace with
 # its idle and one-digit floors and with the grid and chart hidden (qx740_window_bench), the last
-# two on a virtual display, and
-# the export and import of a million rows.
+# two on a virtual display, and the export and import of a million rows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build/release}
